@@ -1,0 +1,1 @@
+// Anchors the game library while its folders fill up.

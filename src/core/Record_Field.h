@@ -1,0 +1,78 @@
+#pragma once
+// A record's public fields by name and type name. C++ cannot list a class's
+// fields, so each record type declares its list once (a static Fields()) and
+// both the table loader and the save service walk it.
+//
+//   struct Level_BaseData {
+//     int id = 0;
+//     int exp = 0;
+//     static const Record_FieldList<Level_BaseData>& Fields();
+//   };
+//   const Record_FieldList<Level_BaseData>& Level_BaseData::Fields() {
+//     static const Record_FieldList<Level_BaseData> fields = {
+//         Record_Field<Level_BaseData>::Of("id", &Level_BaseData::id),
+//         Record_Field<Level_BaseData>::Of("exp", &Level_BaseData::exp)};
+//     return fields;
+//   }
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Data_String.h"
+#include "core/Record_Json.h"
+
+template <class T>
+struct Record_Field {
+  std::string_view name;
+  // Data_String::DataInt, DataStr, DataFloat, DataLong, DataIntArray, DataIntList,
+  // or any other text for fields the loaders leave alone (records, maps).
+  std::string_view typeName;
+  // Direct access for the scalar kinds; monostate for the others.
+  std::variant<std::monostate, int T::*, std::int64_t T::*, float T::*, std::string T::*> scalar;
+  // The whole value as the save store keeps it, and back. FromJson leaves the
+  // field alone when the value does not fit its type.
+  std::function<nlohmann::json(const T&)> ToJson;
+  std::function<void(T&, const nlohmann::json&)> FromJson;
+
+  // A field whose type name follows from its C++ type (int, std::int64_t, float,
+  // std::string, std::shared_ptr<std::vector<int>> as an int array); records,
+  // maps and other kinds get the type name "Object".
+  template <class M>
+  static Record_Field Of(std::string_view fieldName, M T::*member) {
+    return Of(fieldName, member, DefaultTypeName<M>());
+  }
+
+  // The same with an explicit type name (a list of int: Data_String::DataIntList).
+  template <class M>
+  static Record_Field Of(std::string_view fieldName, M T::*member, std::string_view type) {
+    Record_Field field;
+    field.name = fieldName;
+    field.typeName = type;
+    if constexpr (std::is_same_v<M, int> || std::is_same_v<M, std::int64_t> || std::is_same_v<M, float> ||
+                  std::is_same_v<M, std::string>)
+      field.scalar = member;
+    field.ToJson = [member](const T& record) { return Record_Json::ToJson(record.*member); };
+    field.FromJson = [member](T& record, const nlohmann::json& value) { Record_Json::FromJson(value, record.*member); };
+    return field;
+  }
+
+ private:
+  template <class M>
+  static constexpr std::string_view DefaultTypeName() {
+    if constexpr (std::is_same_v<M, int>) return Data_String::DataInt;
+    else if constexpr (std::is_same_v<M, std::int64_t>) return Data_String::DataLong;
+    else if constexpr (std::is_same_v<M, float>) return Data_String::DataFloat;
+    else if constexpr (std::is_same_v<M, std::string>) return Data_String::DataStr;
+    else if constexpr (std::is_same_v<M, std::shared_ptr<std::vector<int>>>) return Data_String::DataIntArray;
+    else return "Object";
+  }
+};
+
+template <class T>
+using Record_FieldList = std::vector<Record_Field<T>>;

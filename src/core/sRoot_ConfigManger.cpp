@@ -1,0 +1,129 @@
+#include "core/sRoot_ConfigManger.h"
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/XmlReader.h"
+
+sRoot_ConfigManger* sRoot_ConfigManger::instance = nullptr;
+std::map<std::string, std::string, std::less<>> sRoot_ConfigManger::xml_ConifgData;
+std::map<int, std::function<void(const std::string&)>> sRoot_ConfigManger::onLanguageChanged;
+
+namespace {
+
+constexpr const char* kNoTable = "无此表";
+constexpr const char* kNotFound = "数据查找不到！";
+constexpr const char* kCsvFolder = "Config/csv";
+constexpr const char* kXmlPath = "Config/xml/Config";
+
+}  // namespace
+
+sRoot_ConfigManger::sRoot_ConfigManger() = default;
+
+sRoot_ConfigManger::~sRoot_ConfigManger() {
+  if (instance == this) instance = nullptr;
+}
+
+void sRoot_ConfigManger::Awake() {
+  instance = this;
+  InitLanguageXmlData();
+}
+
+void sRoot_ConfigManger::InitLanguageXmlData() {
+  // A broken language file is an authoring error that stops the creation
+  // step here, before the tables.
+  if (!ReadXmlData(kXmlPath)) return;
+  LoadCsvData();
+}
+
+bool sRoot_ConfigManger::ReadXmlData(std::string_view _xmlpathName) {
+  const std::optional<std::string> text = platform::Resources::LoadText(_xmlpathName);
+  if (!text) {
+    platform::Log::Error("Language data missing: " + std::string(_xmlpathName));
+    return false;
+  }
+  const auto children = platform::XmlReader::RootChildren(*text, "ROOT");
+  if (!children) {
+    platform::Log::Error("Language data is not well-formed XML with a ROOT element: " + std::string(_xmlpathName));
+    return false;
+  }
+  for (const auto& element : *children) {
+    if (!xml_ConifgData.emplace(element.name, element.innerText).second) {
+      platform::Log::Error("Language data holds the key twice: " + element.name);
+      return false;
+    }
+  }
+  return true;
+}
+
+void sRoot_ConfigManger::LoadCsvData() {
+  for (const std::string& name : platform::Resources::ListFolder(kCsvFolder)) {
+    const std::optional<std::string> text = platform::Resources::LoadText(std::string(kCsvFolder) + "/" + name);
+    if (text) AddTable(name, *text);
+  }
+}
+
+void sRoot_ConfigManger::AddTable(std::string name, std::string_view text) {
+  CsvTable table = Data_LoadCSV::CsvToList(text);
+  // The index keeps what a scan from the top would find: the first row of an
+  // id (header included) and the first header cell of a name.
+  TableIndex index;
+  for (std::size_t r = 0; r < table.size(); ++r)
+    if (!table[r].empty()) index.rowById.emplace(table[r][0], r);
+  if (!table.empty())
+    for (std::size_t c = 0; c < table[0].size(); ++c) index.columnByName.emplace(table[0][c], c);
+  index_.insert_or_assign(name, std::move(index));
+  csv_ConifgData.insert_or_assign(std::move(name), std::move(table));
+}
+
+int sRoot_ConfigManger::Get_CsvMaxRow(std::string_view csvName) {
+  const auto it = csv_ConifgData.find(csvName);
+  if (it == csv_ConifgData.end()) {
+    platform::Log::Error(std::string(kNoTable) + ">>>:" + std::string(csvName));
+    return 0;
+  }
+  return static_cast<int>(it->second.size());
+}
+
+std::string sRoot_ConfigManger::GetDataByIDAndName(std::string_view Data_Name, int Data_Id, std::string_view Data_Key) {
+  const auto table = csv_ConifgData.find(Data_Name);
+  if (table == csv_ConifgData.end()) {
+    platform::Log::Error(std::string(kNoTable) + ">>>:" + std::string(Data_Name));
+    return kNoTable;
+  }
+  if (table->second.empty()) return kNoTable;
+  const std::string idText = std::to_string(Data_Id);
+  const auto index = index_.find(Data_Name);
+  if (index != index_.end()) {
+    const auto row = index->second.rowById.find(idText);
+    const auto column = index->second.columnByName.find(std::string(Data_Key));
+    if (row != index->second.rowById.end() && column != index->second.columnByName.end()) {
+      const CsvRow& cells = table->second[row->second];
+      // A row shorter than the header has no cell for that column.
+      if (column->second < cells.size()) return cells[column->second];
+    }
+  }
+  platform::Log::Error("数据查找不到>>>:" + std::string(Data_Name) + ",表id：:" + idText + ",字段：:" +
+                       std::string(Data_Key));
+  return kNotFound;
+}
+
+std::optional<std::string> sRoot_ConfigManger::GetValue(std::string_view key) {
+  const auto it = xml_ConifgData.find(key);
+  if (it == xml_ConifgData.end()) return std::nullopt;
+  return it->second;
+}
+
+void sRoot_ConfigManger::SetupLanguage(std::string_view type) {
+  if (onLanguageChanged.empty()) return;
+  const std::string text(type);
+  // Copy so a handler may unsubscribe while being called.
+  const auto handlers = onLanguageChanged;
+  for (const auto& [token, handler] : handlers) handler(text);
+}
+
+int sRoot_ConfigManger::Subscribe_LanguageChanged(std::function<void(const std::string&)> handler) {
+  static int nextToken = 1;
+  const int token = nextToken++;
+  onLanguageChanged.emplace(token, std::move(handler));
+  return token;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The configuration service: every table of "Config/csv" as rows of text
+// cells, looked up by table name, row id and column name, plus the XML
+// language data. Read once at start-up, never changed.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/Data_LoadCSV.h"
+#include "core/sRoot_Service.h"
+
+class sRoot_ConfigManger : public sRoot_Service {
+ public:
+  static sRoot_ConfigManger* instance;
+
+  // Table name -> rows of cells. Add tables through AddTable so lookups see them.
+  std::map<std::string, CsvTable, std::less<>> csv_ConifgData;
+
+  // The XML language data (key -> inner text) and its change event; nothing in
+  // the game reads or raises them yet.
+  static std::map<std::string, std::string, std::less<>> xml_ConifgData;
+  static std::map<int, std::function<void(const std::string&)>> onLanguageChanged;
+
+  sRoot_ConfigManger();
+  ~sRoot_ConfigManger() override;
+
+  // Creation step: publishes `instance`, then InitLanguageXmlData().
+  void Awake() override;
+
+  void InitLanguageXmlData();
+  // Returns false (after an error log) when the resource is missing or not
+  // well-formed; the tables are then not read.
+  bool ReadXmlData(std::string_view _xmlpathName);
+  void LoadCsvData();
+  // Parses `text` and stores it as table `name` (replacing one of that name).
+  void AddTable(std::string name, std::string_view text);
+
+  // Rows of the table, header included (0 for an unknown table, with an error log).
+  int Get_CsvMaxRow(std::string_view csvName);
+  // The cell of column Data_Key in the first row whose first cell is Data_Id in
+  // decimal (the header row included). "无此表" for an empty or unknown table;
+  // "数据查找不到！" plus an error log for a missing row or column.
+  std::string GetDataByIDAndName(std::string_view Data_Name, int Data_Id, std::string_view Data_Key);
+
+  static std::optional<std::string> GetValue(std::string_view key);
+  static void SetupLanguage(std::string_view type);
+  static int Subscribe_LanguageChanged(std::function<void(const std::string&)> handler);
+
+ private:
+  struct TableIndex {
+    std::unordered_map<std::string, std::size_t> rowById;     // first cell -> first row
+    std::unordered_map<std::string, std::size_t> columnByName;  // header cell -> first index
+  };
+  std::map<std::string, TableIndex, std::less<>> index_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The game root: the component on the first scene's node that starts the game
+// once (services, panel manager, login panel, managers in a fixed order, the
+// one-second game clock) and holds the managers for the whole run.
+#include <memory>
+
+#include "core/sRoot_Service.h"
+
+class Idle_Manager;
+class Money;
+class Attribute_Manager;
+class RandomController;
+class Item_Manager;
+class Item_DropManager;
+class Player_Manager;
+class Monster_Manager;
+class Buff_Manager;
+class Skill_Manager;
+class Talent_Manager;
+class Battle_Manager;
+class Shop_Manager;
+class Daily_Manager;
+class UI_Manager;
+class cAnalytics_Event;
+
+class sRoot_InitRoot : public sRoot_Service {
+ public:
+  static sRoot_InitRoot* instance;
+  std::shared_ptr<Attribute_Manager> attribute_manager;
+  std::shared_ptr<UI_Manager> ui_manager;
+  std::shared_ptr<Battle_Manager> battle_manager;
+  std::shared_ptr<Item_Manager> item_Manager;
+  std::shared_ptr<Player_Manager> player_manager;
+  std::shared_ptr<Shop_Manager> shop_manager;
+  static std::shared_ptr<Money> money;
+  std::shared_ptr<Daily_Manager> daily_manager;
+  std::shared_ptr<Talent_Manager> talent_manager;
+  std::shared_ptr<Buff_Manager> buff_manager;
+  std::shared_ptr<Monster_Manager> monster_manager;
+  std::shared_ptr<Skill_Manager> skill_manager;
+  std::shared_ptr<Item_DropManager> item_dropmanager;
+  std::shared_ptr<RandomController> randomcontroller;
+  std::shared_ptr<Idle_Manager> idle_Manager;
+  std::shared_ptr<::cAnalytics_Event> cAnalytics_Event;
+
+  ~sRoot_InitRoot() override;
+
+  // The start-up sequence.
+  void Awake() override;
+  void Init_Analytics();
+
+  // Clears every class-wide instance (root, services, money) so each test
+  // starts from nothing. Does not destroy nodes.
+  static void ResetForTests();
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The base of the game's view code: hooks the engine calls as the node is
+// created, shown, updated, hidden, destroyed and as the app quits.
+#include <functional>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+class Behaviour : public Component {
+ public:
+  // Once, when the node is first active in the scene (at once for an active
+  // node, after the whole tree is built for a template).
+  virtual void Awake() {}
+  // Each time the behaviour becomes enabled on an active node.
+  virtual void OnEnable() {}
+  // Every frame while enabled and active in the hierarchy.
+  virtual void Update() {}
+  // When it stops being enabled and active (hidden, disabled or destroyed).
+  virtual void OnDisable() {}
+  // When its node is destroyed (only if Awake ran).
+  virtual void OnDestroy() {}
+  // When the app quits, on active nodes.
+  virtual void OnApplicationQuit() {}
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on a node active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Routines owned by this behaviour's node.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  RoutineHandle Invoke(std::function<void()> call, double seconds);
+
+ private:
+  friend class Node;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/Component.h"
+
+namespace platform {
+
+Component::~Component() = default;
+
+void Component::ReadProperties(const nlohmann::json&) {}
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#include "rewards/IAwardView.h"
+
+IAwardView* IAwardView::instance = nullptr;

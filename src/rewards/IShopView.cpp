@@ -1,0 +1,3 @@
+#include "rewards/IShopView.h"
+
+IShopView* IShopView::instance = nullptr;

@@ -1,0 +1,22 @@
+#pragma once
+// Gold without fighting: a little every second while the game runs, and a
+// lump sum for the time away (at most 480 minutes) plus a daily gem bonus,
+// granted once per run at login.
+class Idle_Manager {
+ public:
+  // Seconds away, measured at login; back to 0 once the offline award is granted.
+  int OfflineTime = 0;
+
+  // Stamps the login, measures the time away and grants the offline award.
+  // Called once, when the player leaves the login panel.
+  void Login();
+  // Silent gold for one second of play: num1 of the current dungeon / 60.
+  void Add_IdleAward();
+
+  void Set_LoginTime();
+  void Calculation_OfflineTime();
+  void Calculation_OfflineAward();
+
+  // Cap of the offline award in minutes.
+  static constexpr int MaxOfflineMinutes = 480;
+};

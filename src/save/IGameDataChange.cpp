@@ -1,0 +1,3 @@
+#include "save/IGameDataChange.h"
+
+IGameDataChange* IGameDataChange::instance = nullptr;

@@ -1,0 +1,192 @@
+#include "save/sRoot_SaveManager.h"
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "rewards/TimeController.h"
+#include "ui/Tool.h"
+
+#if __has_include("platform/Routine.h")
+#include "platform/Routine.h"
+#define SAVE_MANAGER_HAS_ROUTINES 1
+#endif
+
+sRoot_SaveManager* sRoot_SaveManager::instance = nullptr;
+
+namespace {
+
+// Store types of the four maps and of the dictionary mode's slot map.
+constexpr const char* kItemMapType = "Dictionary<int,Item_Data>";
+constexpr const char* kShopMapType = "Dictionary<int,Shop_Data>";
+constexpr const char* kTalentMapType = "Dictionary<int,int>";
+constexpr const char* kSlotMapType = "Dictionary<string,Save_Data>";
+
+bool IsLoopType(std::string_view type) {
+  return type == Data_String::DataInt || type == Data_String::DataLong || type == Data_String::DataStr ||
+         type == Data_String::DataFloat || type == Data_String::DataIntArray || type == Data_String::DataIntList;
+}
+
+struct MapKey {
+  const char* key;
+  const char* type;
+};
+constexpr MapKey kMaps[] = {
+    {sRoot_SaveManager::Key_PlayerItem, kItemMapType},
+    {sRoot_SaveManager::Key_PlayerEquipItem, kItemMapType},
+    {sRoot_SaveManager::Key_NowShop, kShopMapType},
+    {sRoot_SaveManager::Key_PlayerTalentList, kTalentMapType},
+};
+
+const Record_Field<Save_Data>* FindField(std::string_view name) {
+  for (const auto& field : Save_Data::Fields())
+    if (field.name == name) return &field;
+  return nullptr;
+}
+
+}  // namespace
+
+struct sRoot_SaveManager::SaverState {
+#ifdef SAVE_MANAGER_HAS_ROUTINES
+  platform::RoutineHandle handle;
+#endif
+};
+
+sRoot_SaveManager::~sRoot_SaveManager() {
+  if (instance == this) instance = nullptr;
+}
+
+platform::SaveStore& sRoot_SaveManager::Store() {
+  if (!store_) store_.emplace(platform::Paths::DataFolder() / SaveFile);
+  return *store_;
+}
+
+void sRoot_SaveManager::Awake() {
+  instance = this;
+  cDataSave = std::make_shared<Save_Data>();
+  StartSaver();
+  Init_SaveClass();
+}
+
+#ifdef SAVE_MANAGER_HAS_ROUTINES
+namespace {
+
+// The periodic saver: requests are counted, so any number of them in one
+// period make one write; no request, no write and no log.
+platform::Routine Save_Cache(sRoot_SaveManager* service) {
+  co_await platform::Wait(service->Time_SaveTick / 1000.0f);
+  for (;;) {
+    if (service->SaveRequest > 0) {
+      Tool::Time_Stopwatch();
+      service->SaveRequest = 0;
+      const bool slotKnown = service->Dic_GameSaveData.count(service->dataName) > 0;
+      platform::Log::Info("每秒轮循保存成功！当前保存模式：" + std::to_string(service->SaveMode) +
+                          "存档是否存在:" + (slotKnown ? "True" : "False"));
+    }
+    co_await platform::Wait(service->Time_SaveTick / 1000.0f);
+  }
+}
+
+}  // namespace
+#endif
+
+void sRoot_SaveManager::StartSaver() {
+  saver_ = std::make_shared<SaverState>();
+#ifdef SAVE_MANAGER_HAS_ROUTINES
+  if (node()) saver_->handle = platform::StartRoutine(node(), Save_Cache(this));
+#endif
+}
+
+void sRoot_SaveManager::Init_SaveClass() {
+  platform::SaveStore& store = Store();
+  if (!store.FileExists()) {
+    platform::Log::Warning("==========>>Creat New SaveData");
+    Dic_GameSaveData[dataName] = cDataSave;
+    SaveAll();
+    platform::Log::Warning("==========>>Create SaveData Successful ：" + std::to_string(Dic_GameSaveData.size()));
+    return;
+  }
+  // Files from before 64-bit gold hold only the 32-bit "Gold".
+  if (!store.KeyExists("Gold_L")) {
+    if (const std::optional<int> gold = store.LoadInt("Gold")) {
+      cDataSave->Gold_L = static_cast<std::int64_t>(*gold);
+      platform::Log::Info("金币数据转存成功！");
+    }
+  }
+  Load_SaveData(nullptr);
+}
+
+void sRoot_SaveManager::Save_SaveData(const std::shared_ptr<Save_Data>&) { SaveRequest += 1; }
+
+void sRoot_SaveManager::SaveAll() {
+  if (SaveMode == 1) SaveByDic();
+  else if (SaveMode == 0) Save();
+}
+
+void sRoot_SaveManager::LoadAll() {
+  if (SaveMode == 1) LoadByDic();
+  else if (SaveMode == 0) Load();
+}
+
+void sRoot_SaveManager::Load_SaveData(const Save_Data* _SaveData) {
+  const std::string name = _SaveData ? "Save_Data" : "";
+  if (!Store().FileExists()) {
+    platform::Log::Error("Load " + name + " Failure !!!");
+    return;
+  }
+  LoadAll();
+  platform::Log::Info("Load " + name + " Successful !!!");
+}
+
+void sRoot_SaveManager::Save() {
+  platform::SaveStore& store = Store();
+  const Save_Data& record = *cDataSave;
+  store.BeginBatch();
+  for (const auto& field : Save_Data::Fields())
+    if (IsLoopType(field.typeName)) store.Save(field.name, field.typeName, field.ToJson(record));
+  for (const MapKey& map : kMaps)
+    if (const auto* field = FindField(map.key)) store.Save(map.key, map.type, field->ToJson(record));
+  store.EndBatch();
+}
+
+void sRoot_SaveManager::Load() {
+  platform::SaveStore& store = Store();
+  Save_Data& record = *cDataSave;
+  // A key the file does not hold leaves its field as it is.
+  for (const auto& field : Save_Data::Fields())
+    if (IsLoopType(field.typeName))
+      if (const auto value = store.Load(field.name, field.typeName)) field.FromJson(record, *value);
+  for (const MapKey& map : kMaps)
+    if (const auto* field = FindField(map.key))
+      if (const auto value = store.Load(map.key, map.type)) field->FromJson(record, *value);
+}
+
+void sRoot_SaveManager::SaveByDic() {
+  Store().Save(Key_GameSaveData, kSlotMapType, Record_Json::ToJson(Dic_GameSaveData));
+}
+
+void sRoot_SaveManager::LoadByDic() {
+  std::map<std::string, std::shared_ptr<Save_Data>> slots;
+  if (const auto value = Store().Load(Key_GameSaveData, kSlotMapType)) Record_Json::FromJson(*value, slots);
+  Dic_GameSaveData = std::move(slots);
+  const auto it = Dic_GameSaveData.find(dataName);
+  if (it == Dic_GameSaveData.end() || !it->second) {
+    // The file may still hold the player's progress in the other format:
+    // keep it aside instead of deleting it.
+    Store().MoveAside();
+    platform::Log::Error("存档已经被破坏！！");
+    return;
+  }
+  cDataSave = it->second;
+}
+
+void sRoot_SaveManager::OnApplicationQuit() {
+  platform::Log::Info("应用退出保存数据！");
+  if (cDataSave->IsReceived == 1) {
+    cDataSave->LogoutTime = TimeController::GetTimeStamp(platform::Clock::Current().LocalNow());
+    cDataSave->IsReceived = 0;
+  }
+#ifdef SAVE_MANAGER_HAS_ROUTINES
+  if (saver_) platform::StopRoutine(saver_->handle);
+#endif
+  SaveAll();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The save service: holds the live Save_Data, creates or loads it at start-up,
+// writes it at most once per period when saves were requested, and on quit.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/sRoot_Service.h"
+#include "platform/SaveStore.h"
+#include "save/Save_Data.h"
+
+class sRoot_SaveManager : public sRoot_Service {
+ public:
+  static sRoot_SaveManager* instance;
+
+  std::shared_ptr<Save_Data> cDataSave = std::make_shared<Save_Data>();
+  std::string SaveFile = std::string("SaveData") + platform::SaveStore::Extension;
+  std::map<std::string, std::shared_ptr<Save_Data>> Dic_GameSaveData;
+  int SaveRequest = 0;
+  float Time_SaveTick = 30000.0f;
+  std::string dataName = "1";
+  int SaveMode = 0;
+
+  ~sRoot_SaveManager() override;
+
+  // Creation step: publishes `instance`, starts the periodic saver, creates or
+  // loads the record.
+  void Awake() override;
+  // Moves the logout stamp when an offline award was granted in this run, then writes.
+  void OnApplicationQuit() override;
+
+  // One save request; the argument is ignored. Call after changing the record.
+  void Save_SaveData(const std::shared_ptr<Save_Data>& _SaveData = nullptr);
+  // Writes the record now (by SaveMode: 0 fields, 1 dictionary).
+  void SaveAll();
+  // Reads the record from the file; the argument only names it in the log line.
+  void Load_SaveData(const Save_Data* _SaveData);
+
+  void Init_SaveClass();
+  void Save();
+  void Load();
+  void SaveByDic();
+  void LoadByDic();
+  void LoadAll();
+
+  // The save file's store (in platform::Paths::DataFolder(), fixed when first used).
+  platform::SaveStore& Store();
+
+  // Keys of the four maps.
+  static constexpr const char* Key_PlayerItem = "Dic_PlayerItem";
+  static constexpr const char* Key_PlayerEquipItem = "Dic_PlayerEquipItem";
+  static constexpr const char* Key_NowShop = "Dic_NowShop";
+  static constexpr const char* Key_PlayerTalentList = "Dic_PlayerTalentList";
+  static constexpr const char* Key_GameSaveData = "Dic_GameSaveData";
+
+ private:
+  void StartSaver();
+
+  std::optional<platform::SaveStore> store_;
+  struct SaverState;
+  std::shared_ptr<SaverState> saver_;
+};

@@ -1,0 +1,153 @@
+"""Balance knobs and curves of the game content.
+
+Every number a designer is expected to tune lives here; the builders in
+tables.py only combine them. Monsters are not tuned directly: they are sized
+against a reference hero (model.py) that follows the player's expected path
+through the layers, so changing a hero-side curve keeps the fights fair and
+the difficulty knobs below keep their meaning.
+"""
+
+import math
+
+# ---------------------------------------------------------------- dungeon
+LAYERS = 10100            # dungeon rows authored: layer 0 .. LAYERS - 1
+CONTENT_LAYERS = 10000    # layers the balance is made for; the rest is margin
+DUNGEON_BASE = 9000000    # id of layer 0
+BOSS_SCENE = 15           # a scene number divisible by this deals a boss row
+
+# Zones: layer where each zone starts. They grow longer with depth because
+# late layers change less per layer than early ones.
+def zone_start(z):
+    return 25 * z * (z + 1)
+
+# ---------------------------------------------------------------- hero levels
+MAX_LEVEL = 1000
+TOP_LEVEL_EXP = 2000000000   # level 1000 never fills: there is no level after it
+
+# Kills of ordinary monsters needed per level, at the kill experience of that
+# level (2 x level + 5). Rises quickly at first, then levels off.
+def kills_per_level(level):
+    return 5.0 + 40.0 * (1.0 - math.exp(-(level - 1) / 80.0)) + 0.02 * level
+
+def level_stats(level):
+    """Base attributes of a hero level (attribute_type row = level)."""
+    n = level - 1
+    life = 300 + 45 * n + 0.06 * n * n
+    return {
+        "life": life,
+        "attack": 20 + 4 * n + 0.006 * n * n,
+        "defense": 4 + 1.5 * n + 0.002 * n * n,
+        "hit": 10 + n,
+        "dodge": 20 + n // 20,
+        "critical": 50 + n // 10,
+        "critical_dmg": 500 + n // 2,
+        "speed": n // 10,
+        "recover": life * 0.04,
+    }
+
+# ---------------------------------------------------------------- equipment
+TIERS = 12
+QUALITIES = 6
+QUALITY_MULT = [1.00, 1.20, 1.45, 1.75, 2.10, 2.50]
+AFFIX_COUNT = [0, 1, 1, 2, 3, 4]          # attrndcount by quality
+GEAR_BASE = 14.0                           # weapon attack of a tier-1 common piece
+GEAR_GROWTH = 1.72                         # power factor from one tier to the next
+# Hero level at which the shop starts offering each tier (tier 1 from the start).
+TIER_UNLOCK_LEVEL = [1, 8, 18, 32, 50, 72, 100, 135, 175, 225, 285, 360]
+
+# Base attributes of a slot per unit of tier power (attack 1.0 = one weapon).
+# Chances (critical) are small and fixed per tier because strengthening
+# multiplies every base attribute; dodge and speed never sit on a base.
+SLOT_PROFILE = [
+    # WEAPON
+    {"attack": 1.00},
+    # HEAD
+    {"life": 4.0, "defense": 0.30},
+    # BODY
+    {"life": 6.0, "defense": 0.50},
+    # HAND
+    {"attack": 0.45, "critical": "chance"},
+    # SHOES
+    {"life": 3.0, "defense": 0.20, "hit": 0.5},
+    # RING
+    {"attack": 0.30, "critical_dmg": "crit_dmg", "critical": "chance"},
+    # NECKLACE
+    {"life": 3.0, "recover": 0.16},
+    # RUNES
+    {"attack": 0.35, "critical_dmg": "crit_dmg", "hit": 0.3},
+]
+# Per-mille bases by tier (before quality): critical chance on HAND and RING,
+# critical damage on RING and RUNES. Small on purpose: strengthening multiplies them.
+CHANCE_BASE = [4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 10]
+CRIT_DMG_BASE = [12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56]
+
+# ---------------------------------------------------------------- strengthening
+STRENGTHEN_MAX = 300
+STRENGTHEN_STEP = 20          # per mille of base attributes per level (+2 %)
+# Gold to reach level s from s - 1.
+def strengthen_cost(s):
+    return 1500 + 600 * s + 30 * s * s + 0.5 * s ** 3
+
+# ---------------------------------------------------------------- economy
+START_GOLD = 100000          # the save's default
+IDLE_KILL_SHARE = 0.4        # idle gold per minute as a share of one kill's gold
+KILL_GOLD_BASE = 10000       # kill gold = (record layer + level) x 100 + base
+RAND_EVENT_COST = 5000       # gold per point of a random-event card
+
+# ---------------------------------------------------------------- reference player
+# The path the balance is made for: how a steady player reaches layer X.
+# Kills per layer gained, climbs again after defeats included: few defeats at
+# first, about one layer in two climbed twice later on.
+def kills_per_layer(layer):
+    return 1.1 + 0.9 * (1.0 - math.exp(-layer / 150.0))
+BOSSES_TAKEN = 0.7           # share of boss rows whose boss is killed
+STRENGTHEN_BUDGET = 0.55     # share of earned gold that goes into strengthening
+GEAR_QUALITY = 2             # quality the reference hero wears on average
+GEAR_LAG_LEVELS = 4          # levels between a tier's unlock and wearing it
+FIRST_SLOTS = 0              # slots filled at the start
+LAYERS_PER_SLOT = 8          # one more slot filled every this many layers
+EVENT_POINTS_PER_LAYER = 0.25  # permanent points bought on random-event cards
+TALENT_UNITS_PER_LAYER = 0.10  # material units per layer for each attribute talent
+
+# ---------------------------------------------------------------- monsters
+MONSTER_STEP = 1.15          # strength ratio between neighbouring monster tiers
+HITS_TO_KILL = 3.0           # hero hits that kill an average ordinary monster
+STRIKE_SHARE = 0.055         # share of the hero's life one ordinary strike takes
+MONSTER_DEFENSE_SHARE = 0.08 # monster defence as a share of the hero's attack
+BOSS_LIFE = 3.5              # boss life over an ordinary monster of its tier
+BOSS_STRIKE_SHARE = 0.09     # share of the hero's life one boss strike takes
+# Variants inside a tier: life, attack, defence, dodge (per mille), critical.
+VARIANTS = [
+    ("", 1.00, 1.00, 1.0, 10, 20),
+    ("Brute", 1.35, 0.85, 1.6, 0, 10),
+    ("Stalker", 0.80, 1.25, 0.6, 60, 80),
+]
+MONSTER_CRIT_DMG = 500
+
+# ---------------------------------------------------------------- skills
+HERO_SKILL = 4004
+MONSTER_SKILL = 4000
+HERO_COOLDOWN = 1000          # ms; shortened by attack speed (a hit skill)
+MONSTER_COOLDOWN = 1500       # ms; one cooldown shared by every monster
+
+# ---------------------------------------------------------------- talents
+# id, name, material, maxlevel, points per level, points spent before it opens,
+# gold per level step, frame quality, then one (effect, value or percent, amount
+# per level) per buff slot. Percent amounts are per mille.
+TALENTS = [
+    (4001, "Greed", 100033, 40, 1, 0, 20000, 4, [("AddGold", "percent", 25)]),
+    (4002, "Wisdom", 100034, 40, 1, 0, 20000, 2, [("AddExp", "percent", 15)]),
+    (4003, "Might", 100031, 50, 1, 0, 25000, 5, [("AddAttack", "percent", 10)]),
+    (4004, "Vitality", 100032, 50, 1, 0, 25000, 1, [("AddLife", "percent", 12)]),
+    (4005, "Iron Skin", 100032, 40, 1, 0, 25000, 0, [("AddDefense", "percent", 12)]),
+    (4006, "Vampirism", 100035, 30, 1, 10, 30000, 5, [("Suckblood", "percent", 4)]),
+    (4007, "Precision", 100031, 30, 2, 30, 40000, 3, [("AddCritical", "value", 5)]),
+    (4008, "Ferocity", 100031, 30, 2, 30, 40000, 4, [("AddCritical_dmg", "value", 30)]),
+    (4009, "Regeneration", 100032, 30, 2, 30, 40000, 1, [("AddRecover", "percent", 30)]),
+    (4010, "Gem Sense", 100033, 20, 2, 30, 60000, 3, [("AddGem", "value", 3)]),
+    (4011, "Swiftness", 100035, 20, 3, 100, 80000, 2, [("AddSpeed", "value", 10)]),
+    (4012, "Evasion", 100035, 20, 3, 100, 80000, 2, [("AddDodge", "value", 5)]),
+    (4013, "Battle Trance", 100035, 30, 3, 200, 100000, 5,
+     [("AddAttack", "percent", 8), ("AddCritical", "value", 2)]),
+]
+TALENT_SKILL_BASE = 5000      # game skill of talent t = TALENT_SKILL_BASE + t - 4000

@@ -20,7 +20,8 @@ using Monster_DataMap = std::map<int, std::shared_ptr<Monster_Data>>;
 struct Monster_Data {
   // Battle serial, unique in the run.
   int id = 0;
-  int typeid = 0;
+  // The monster type id (`typeid` itself is a C++ keyword).
+  int typeid_ = 0;
   // Run-time boss mark; the damage rules read it, the experience rule reads the row's.
   int isboss = 0;
   std::string tag;

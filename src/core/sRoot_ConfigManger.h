@@ -10,9 +10,9 @@
 #include <unordered_map>
 
 #include "core/Data_LoadCSV.h"
-#include "core/sRoot_Service.h"
+#include "platform/Behaviour.h"
 
-class sRoot_ConfigManger : public sRoot_Service {
+class sRoot_ConfigManger : public platform::Behaviour {
  public:
   static sRoot_ConfigManger* instance;
 

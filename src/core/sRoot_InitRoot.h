@@ -4,7 +4,7 @@
 // one-second game clock) and holds the managers for the whole run.
 #include <memory>
 
-#include "core/sRoot_Service.h"
+#include "platform/Behaviour.h"
 
 class Idle_Manager;
 class Money;
@@ -23,7 +23,7 @@ class Daily_Manager;
 class UI_Manager;
 class cAnalytics_Event;
 
-class sRoot_InitRoot : public sRoot_Service {
+class sRoot_InitRoot : public platform::Behaviour {
  public:
   static sRoot_InitRoot* instance;
   std::shared_ptr<Attribute_Manager> attribute_manager;

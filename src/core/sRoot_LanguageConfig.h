@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "core/sRoot_Service.h"
+#include "platform/Behaviour.h"
 
-class sRoot_LanguageConfig : public sRoot_Service {
+class sRoot_LanguageConfig : public platform::Behaviour {
  public:
   static sRoot_LanguageConfig* instance;
 

@@ -7,6 +7,11 @@
 #include "platform/Routine.h"
 
 namespace platform {
+class Node;
+void Destroy(Node* node);
+}  // namespace platform
+
+namespace platform {
 
 class Behaviour : public Component {
  public:
@@ -37,6 +42,7 @@ class Behaviour : public Component {
 
  private:
   friend class Node;
+  friend void Destroy(Node* node);
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet

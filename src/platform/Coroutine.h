@@ -11,6 +11,12 @@ using std::suspend_never;
 }  // namespace platform::coro
 #elif __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
+// clang 14 warns at every coroutine that the experimental names will go in a
+// later release; this toolchain has no other. Left on for the rest of the
+// file that includes this header, which is where the coroutines are.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 namespace platform::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::noop_coroutine;

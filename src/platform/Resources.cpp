@@ -17,6 +17,7 @@ struct ResourceState {
       GAME_RESOURCE_DIR;
 #endif
   std::map<std::string, std::string, std::less<>> overrides;
+  unsigned revision = 1;
 };
 
 ResourceState& State() {
@@ -36,7 +37,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { State().root = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+  State().root = std::move(root);
+  ++State().revision;
+}
+
+unsigned Resources::Revision() { return State().revision; }
 
 const std::filesystem::path& Resources::Root() { return State().root; }
 
@@ -76,13 +82,18 @@ std::vector<std::string> Resources::ListFolder(std::string_view folder) {
 
 void Resources::Override(std::string path, std::string text) {
   State().overrides.insert_or_assign(std::move(path), std::move(text));
+  ++State().revision;
 }
 
 void Resources::RemoveOverride(std::string_view path) {
   auto& overrides = State().overrides;
   if (auto it = overrides.find(path); it != overrides.end()) overrides.erase(it);
+  ++State().revision;
 }
 
-void Resources::ClearOverrides() { State().overrides.clear(); }
+void Resources::ClearOverrides() {
+  State().overrides.clear();
+  ++State().revision;
+}
 
 }  // namespace platform

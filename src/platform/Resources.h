@@ -27,6 +27,10 @@ class Resources {
   static void Override(std::string path, std::string text);
   static void RemoveOverride(std::string_view path);
   static void ClearOverrides();
+
+  // Goes up whenever the root or an override changes, so caches of parsed
+  // resources know when to read again.
+  static unsigned Revision();
 };
 
 }  // namespace platform

@@ -5,11 +5,7 @@
 #include "platform/Paths.h"
 #include "rewards/TimeController.h"
 #include "ui/Tool.h"
-
-#if __has_include("platform/Routine.h")
 #include "platform/Routine.h"
-#define SAVE_MANAGER_HAS_ROUTINES 1
-#endif
 
 sRoot_SaveManager* sRoot_SaveManager::instance = nullptr;
 
@@ -45,12 +41,6 @@ const Record_Field<Save_Data>* FindField(std::string_view name) {
 
 }  // namespace
 
-struct sRoot_SaveManager::SaverState {
-#ifdef SAVE_MANAGER_HAS_ROUTINES
-  platform::RoutineHandle handle;
-#endif
-};
-
 sRoot_SaveManager::~sRoot_SaveManager() {
   if (instance == this) instance = nullptr;
 }
@@ -67,7 +57,6 @@ void sRoot_SaveManager::Awake() {
   Init_SaveClass();
 }
 
-#ifdef SAVE_MANAGER_HAS_ROUTINES
 namespace {
 
 // The periodic saver: requests are counted, so any number of them in one
@@ -87,13 +76,10 @@ platform::Routine Save_Cache(sRoot_SaveManager* service) {
 }
 
 }  // namespace
-#endif
 
 void sRoot_SaveManager::StartSaver() {
-  saver_ = std::make_shared<SaverState>();
-#ifdef SAVE_MANAGER_HAS_ROUTINES
-  if (node()) saver_->handle = platform::StartRoutine(node(), Save_Cache(this));
-#endif
+  // Without a node (tools, plain unit tests) there is no periodic saver.
+  if (node()) saver_ = StartRoutine(Save_Cache(this));
 }
 
 void sRoot_SaveManager::Init_SaveClass() {
@@ -185,8 +171,6 @@ void sRoot_SaveManager::OnApplicationQuit() {
     cDataSave->LogoutTime = TimeController::GetTimeStamp(platform::Clock::Current().LocalNow());
     cDataSave->IsReceived = 0;
   }
-#ifdef SAVE_MANAGER_HAS_ROUTINES
-  if (saver_) platform::StopRoutine(saver_->handle);
-#endif
+  StopRoutine(saver_);
   SaveAll();
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/sRoot_Service.h"
+#include "platform/Behaviour.h"
 #include "platform/SaveStore.h"
 #include "save/Save_Data.h"
 
-class sRoot_SaveManager : public sRoot_Service {
+class sRoot_SaveManager : public platform::Behaviour {
  public:
   static sRoot_SaveManager* instance;
 
@@ -59,6 +59,5 @@ class sRoot_SaveManager : public sRoot_Service {
   void StartSaver();
 
   std::optional<platform::SaveStore> store_;
-  struct SaverState;
-  std::shared_ptr<SaverState> saver_;
+  platform::RoutineHandle saver_;
 };

@@ -42,7 +42,7 @@ def level_stats(level):
         "critical": 50 + n // 10,
         "critical_dmg": 500 + n // 2,
         "speed": n // 10,
-        "recover": life * 0.04,
+        "recover": life * 0.05,
     }
 
 # ---------------------------------------------------------------- equipment
@@ -53,7 +53,7 @@ AFFIX_COUNT = [0, 1, 1, 2, 3, 4]          # attrndcount by quality
 GEAR_BASE = 14.0                           # weapon attack of a tier-1 common piece
 GEAR_GROWTH = 1.72                         # power factor from one tier to the next
 # Hero level at which the shop starts offering each tier (tier 1 from the start).
-TIER_UNLOCK_LEVEL = [1, 8, 18, 32, 50, 72, 100, 135, 175, 225, 285, 360]
+TIER_UNLOCK_LEVEL = [1, 8, 18, 32, 50, 75, 105, 145, 195, 260, 340, 440]
 
 # Base attributes of a slot per unit of tier power (attack 1.0 = one weapon).
 # Chances (critical) are small and fixed per tier because strengthening
@@ -72,7 +72,7 @@ SLOT_PROFILE = [
     # RING
     {"attack": 0.30, "critical_dmg": "crit_dmg", "critical": "chance"},
     # NECKLACE
-    {"life": 3.0, "recover": 0.16},
+    {"life": 3.0, "recover": 0.40},
     # RUNES
     {"attack": 0.35, "critical_dmg": "crit_dmg", "hit": 0.3},
 ]
@@ -93,6 +93,16 @@ START_GOLD = 100000          # the save's default
 IDLE_KILL_SHARE = 0.4        # idle gold per minute as a share of one kill's gold
 KILL_GOLD_BASE = 10000       # kill gold = (record layer + level) x 100 + base
 RAND_EVENT_COST = 5000       # gold per point of a random-event card
+ADD_POINT_TO_LEVEL = 3       # talent points per level-up
+
+# Shop: each gear tier opens an era of offers at its unlock level. Prices are
+# counted in kills' worth of gold at the layer where that era begins; newer eras
+# weigh more, so the nine drawn offers lean towards the hero's latest tier.
+SHOP_WEIGHT_BASE = 100
+SHOP_WEIGHT_GROWTH = 1.6
+SHOP_CHEST_KILLS = 3
+SHOP_PIECE_KILLS = 5
+SHOP_MATERIAL_KILLS = 2
 
 # ---------------------------------------------------------------- reference player
 # The path the balance is made for: how a steady player reaches layer X.
@@ -112,10 +122,10 @@ TALENT_UNITS_PER_LAYER = 0.10  # material units per layer for each attribute tal
 # ---------------------------------------------------------------- monsters
 MONSTER_STEP = 1.15          # strength ratio between neighbouring monster tiers
 HITS_TO_KILL = 3.0           # hero hits that kill an average ordinary monster
-STRIKE_SHARE = 0.055         # share of the hero's life one ordinary strike takes
+STRIKE_SHARE = 0.045         # share of the hero's life one ordinary strike takes
 MONSTER_DEFENSE_SHARE = 0.08 # monster defence as a share of the hero's attack
-BOSS_LIFE = 3.5              # boss life over an ordinary monster of its tier
-BOSS_STRIKE_SHARE = 0.09     # share of the hero's life one boss strike takes
+BOSS_LIFE = 3.2              # boss life over an ordinary monster of its tier
+BOSS_STRIKE_SHARE = 0.075    # share of the hero's life one boss strike takes
 # Variants inside a tier: life, attack, defence, dodge (per mille), critical.
 VARIANTS = [
     ("", 1.00, 1.00, 1.0, 10, 20),

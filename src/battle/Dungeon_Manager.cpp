@@ -1,0 +1,79 @@
+#include "battle/Dungeon_Manager.h"
+
+#include <string>
+
+#include "battle/Battle_Manager.h"
+#include "battle/IAwardTipsView.h"
+#include "battle/IBattleCardView.h"
+#include "core/Data_GetValue.h"
+#include "core/Data_String.h"
+#include "core/UI_StringData.h"
+#include "core/sRoot_InitRoot.h"
+#include "core/sRoot_LanguageConfig.h"
+#include "player/Player_Manager.h"
+#include "save/sRoot_SaveManager.h"
+
+namespace {
+std::string Text(int id) {
+  if (!sRoot_LanguageConfig::instance) return "";
+  return sRoot_LanguageConfig::instance->Get_LanuageStr(id).value_or("");
+}
+}  // namespace
+
+Dungeon_Manager::Dungeon_Manager() { Get_DungeonSaveDave(); }
+
+void Dungeon_Manager::Get_DungeonSaveDave() {
+  if (!sRoot_SaveManager::instance) return;
+  const Save_Data& save = *sRoot_SaveManager::instance->cDataSave;
+  nowdungeon = save.NowDungeon;
+  maxdungeon = save.MaxDungeon;
+}
+
+std::shared_ptr<Dungeon_BaseData> Dungeon_Manager::Get_DungeonBaseData(int Dungeonid) {
+  auto& rows = Data_GetValue::GetTableData_To_Class(Dungeonid, Data_String::dungeon_type, data_dungeonlist,
+                                                    std::make_shared<Dungeon_BaseData>());
+  return rows[Dungeonid];
+}
+
+void Dungeon_Manager::Next_Dungeon() {
+  nowdungeon += 1;
+  if (nowdungeon > maxdungeon) maxdungeon = nowdungeon;
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  if (root && root->battle_manager) root->battle_manager->RecoverByTrun(0);
+  Save_DungeonDave();
+}
+
+void Dungeon_Manager::Failed_Dungeon() {
+  const float kept = static_cast<float>(nowdungeon - FirstDungeon) * 0.7f;
+  nowdungeon = FirstDungeon + static_cast<int>(kept);
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  if (root && root->player_manager) root->player_manager->Reset_PlayerBattleData();
+  Save_DungeonDave();
+  if (IBattleCardView* board = IBattleCardView::intance) {
+    board->Clear_CardList();
+    board->InitCreate_CardList();
+  }
+  if (IAwardTipsView::instance) {
+    std::string content = Text(20);
+    if (const auto at = content.find("{0}"); at != std::string::npos) content.replace(at, 3, "30");
+    IAwardTipsView::instance->Show_AwardTips(UI_StringData::Panel_Tips, Text(21), content, 0.5f);
+  }
+}
+
+void Dungeon_Manager::Is_FailedOrNextWave() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  const bool dead = root && root->player_manager && root->player_manager->Player_battle_Data &&
+                    root->player_manager->Player_battle_Data->nowlife <= 0;
+  if (dead)
+    Failed_Dungeon();
+  else if (IBattleCardView::intance)
+    IBattleCardView::intance->Next_Wave();
+}
+
+void Dungeon_Manager::Save_DungeonDave() {
+  if (!sRoot_SaveManager::instance) return;
+  Save_Data& save = *sRoot_SaveManager::instance->cDataSave;
+  save.NowDungeon = nowdungeon;
+  save.MaxDungeon = maxdungeon;
+  sRoot_SaveManager::instance->Save_SaveData(sRoot_SaveManager::instance->cDataSave);
+}

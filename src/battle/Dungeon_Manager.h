@@ -1,0 +1,33 @@
+#pragma once
+// The hero's place in the descent: the current and record dungeon ids, the
+// dungeon rows, one layer deeper per cleared row, 30 % of the layers lost on
+// a defeat.
+#include <map>
+#include <memory>
+
+#include "battle/Dungeon_BaseData.h"
+
+class Dungeon_Manager {
+ public:
+  // Reads NowDungeon and MaxDungeon from the save record.
+  Dungeon_Manager();
+
+  int nowdungeon = FirstDungeon;
+  // The record; never decreases.
+  int maxdungeon = FirstDungeon;
+  std::map<int, std::shared_ptr<Dungeon_BaseData>> data_dungeonlist;
+  std::map<int, int> offtimeAward;
+
+  std::shared_ptr<Dungeon_BaseData> Get_DungeonBaseData(int Dungeonid);
+  // One layer deeper (raising the record), a heal by the recover attribute, saved.
+  void Next_Dungeon();
+  // Back by 30 % of the layers gained, full life, saved, a fresh board and the defeat panel.
+  void Failed_Dungeon();
+  // After a kill or the hero's death: fail when the hero is dead, else end the row.
+  void Is_FailedOrNextWave();
+  void Get_DungeonSaveDave();
+  // Writes both ids into the save record and requests a save.
+  void Save_DungeonDave();
+
+  static constexpr int FirstDungeon = 9000000;
+};

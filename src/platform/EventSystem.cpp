@@ -1,0 +1,136 @@
+#include "platform/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/InputBlocker.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/PointerInput.h"
+#include "platform/ScrollRect.h"
+
+namespace platform {
+namespace {
+
+struct Rect {
+  float left, right, bottom, top;
+  bool Contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+};
+
+Rect WorldRect(Vec3 centre, Vec3 scale, Vec2 size) {
+  const float hw = std::abs(size.x * scale.x) / 2.0f;
+  const float hh = std::abs(size.y * scale.y) / 2.0f;
+  return {centre.x - hw, centre.x + hw, centre.y - hh, centre.y + hh};
+}
+
+bool IsTarget(const Node* n) {
+  for (const auto& c : n->Components()) {
+    if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget) return true;
+    if (auto* label = dynamic_cast<const Label*>(c.get()); label && label->raycastTarget) return true;
+  }
+  return false;
+}
+
+bool Blocks(const Node* n) {
+  const auto* blocker = n->GetComponent<InputBlocker>();
+  return blocker && blocker->blocking;
+}
+
+void Cast(Node* n, Vec3 base, Vec3 parentScale, Vec2 p, bool clippedOut, std::vector<Node*>& hits) {
+  if (!n->ActiveInHierarchy() || Blocks(n)) return;
+  const Vec3 centre = base + Scale(n->LocalPosition(), parentScale);
+  const Vec3 scale = Scale(parentScale, n->LocalScale());
+  const Rect rect = WorldRect(centre, scale, n->Size());
+  if (!clippedOut && IsTarget(n) && rect.Contains(p)) hits.push_back(n);
+  const bool childrenOut = clippedOut || (n->ClipsChildren() && !rect.Contains(p));
+  for (int i = 0; i < n->ChildCount(); ++i) Cast(n->Child(i), centre, scale, p, childrenOut, hits);
+}
+
+}  // namespace
+
+EventSystem& EventSystem::Current() {
+  static EventSystem system;
+  return system;
+}
+
+std::vector<Node*> EventSystem::RaycastAll(Vec2 point) const {
+  std::vector<Node*> hits;
+  Node* root = Engine::Root();
+  for (int i = 0; i < root->ChildCount(); ++i) Cast(root->Child(i), {}, Vec3::One(), point, false, hits);
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+Node* EventSystem::Raycast(Vec2 point) const {
+  const auto hits = RaycastAll(point);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+Button* EventSystem::ButtonFor(Node* hit) { return hit ? hit->GetComponentInParent<Button>() : nullptr; }
+
+void EventSystem::ProcessFrame() {
+  for (const PointerEvent& e : PointerInput::Current().TakeEvents()) {
+    switch (e.kind) {
+      case PointerEventKind::Press: OnPress(e.position); break;
+      case PointerEventKind::Move: OnMove(e.position); break;
+      case PointerEventKind::Release: OnRelease(e.position); break;
+    }
+  }
+}
+
+void EventSystem::OnPress(Vec2 p) {
+  down_ = true;
+  dragging_ = false;
+  pressAt_ = last_ = p;
+  pressed_.reset();
+  scroll_.reset();
+  Node* hit = Raycast(p);
+  if (!hit) return;
+  if (Button* b = ButtonFor(hit); b && b->interactable) pressed_ = b->node()->Ref();
+  if (auto* s = hit->GetComponentInParent<ScrollRect>()) scroll_ = s->node()->Ref();
+}
+
+void EventSystem::OnMove(Vec2 p) {
+  if (!down_) return;
+  if (!dragging_ && scroll_) {
+    const float dx = p.x - pressAt_.x;
+    const float dy = p.y - pressAt_.y;
+    if (std::sqrt(dx * dx + dy * dy) >= dragThreshold) {
+      // A drag takes the press away from the button under it.
+      dragging_ = true;
+      pressed_.reset();
+    }
+  }
+  if (dragging_) {
+    if (Node* s = scroll_.get())
+      if (auto* scroll = s->GetComponent<ScrollRect>()) scroll->Drag(p - last_);
+  }
+  last_ = p;
+}
+
+void EventSystem::OnRelease(Vec2 p) {
+  if (!down_) return;
+  OnMove(p);
+  down_ = false;
+  const bool wasDragging = dragging_;
+  dragging_ = false;
+  Node* pressedNode = pressed_.get();
+  pressed_.reset();
+  scroll_.reset();
+  if (wasDragging || !pressedNode) return;
+  Button* released = ButtonFor(Raycast(p));
+  if (released && released->node() == pressedNode && released->interactable && pressedNode->ActiveInHierarchy())
+    released->Click();
+}
+
+void EventSystem::Reset() {
+  pressed_.reset();
+  scroll_.reset();
+  down_ = dragging_ = false;
+  dragThreshold = 12.0f;
+}
+
+}  // namespace platform

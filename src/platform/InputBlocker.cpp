@@ -1,0 +1,9 @@
+#include "platform/InputBlocker.h"
+
+#include "platform/JsonFields.h"
+
+namespace platform {
+
+void InputBlocker::ReadProperties(const nlohmann::json& p) { JsonFields::Read(p, "blocking", blocking); }
+
+}  // namespace platform

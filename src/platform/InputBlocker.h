@@ -1,0 +1,15 @@
+#pragma once
+// A per-view switch for pointer input: while blocking, neither the node nor
+// anything below it can be hit by the pointer (it passes through).
+#include "platform/Component.h"
+
+namespace platform {
+
+class InputBlocker : public Component {
+ public:
+  bool blocking = true;
+
+  void ReadProperties(const nlohmann::json& properties) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Reads optional, typed fields from template JSON without exceptions: a
+// missing key keeps the current value; a key of the wrong type keeps it too
+// and returns false so the caller can report it.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Color.h"
+#include "platform/Vec2.h"
+#include "platform/Vec3.h"
+
+namespace platform {
+
+class JsonFields {
+ public:
+  static bool Read(const nlohmann::json& j, std::string_view key, bool& out);
+  static bool Read(const nlohmann::json& j, std::string_view key, int& out);
+  static bool Read(const nlohmann::json& j, std::string_view key, float& out);
+  static bool Read(const nlohmann::json& j, std::string_view key, std::string& out);
+  // [x, y] or {"x":..,"y":..}
+  static bool Read(const nlohmann::json& j, std::string_view key, Vec2& out);
+  // [x, y] or [x, y, z] (z kept when absent)
+  static bool Read(const nlohmann::json& j, std::string_view key, Vec3& out);
+  // "#RRGGBB" / "#RRGGBBAA" or [r, g, b, a] in 0..1
+  static bool Read(const nlohmann::json& j, std::string_view key, Color& out);
+  // The member, or nullptr when absent.
+  static const nlohmann::json* Find(const nlohmann::json& j, std::string_view key);
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/Layout.h"
+
+#include "platform/ContentSizeFitter.h"
+#include "platform/GridLayout.h"
+#include "platform/Node.h"
+#include "platform/ScrollRect.h"
+#include "platform/Slider.h"
+
+namespace platform {
+
+void Layout::Apply(Node* root) {
+  if (!root || !root->ActiveInHierarchy()) return;
+  for (const auto& c : root->Components()) {
+    Component* component = c.get();
+    if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component)) fitter->Apply();
+  }
+  for (const auto& c : root->Components()) {
+    Component* component = c.get();
+    if (auto* grid = dynamic_cast<GridLayout*>(component)) grid->Apply();
+    else if (auto* slider = dynamic_cast<Slider*>(component)) slider->Sync();
+    else if (dynamic_cast<ScrollRect*>(component)) root->SetClipsChildren(true);
+  }
+  for (int i = 0; i < root->ChildCount(); ++i) Apply(root->Child(i));
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// A scroll view: the node is the visible window (it clips its children) and
+// content (the child "Content" unless set) moves with a drag, kept so that it
+// never leaves a gap at the top or the bottom.
+#include "platform/Component.h"
+#include "platform/NodeRef.h"
+#include "platform/Vec2.h"
+
+namespace platform {
+
+class ScrollRect : public Component {
+ public:
+  NodeRef content;
+  bool horizontal = false;
+  bool vertical = true;
+
+  // Moves the content by a drag delta in canvas units.
+  void Drag(Vec2 delta);
+  // 1 = top, 0 = bottom (1 when the content fits).
+  float VerticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float position);
+
+  Node* Content() const;
+  void ReadProperties(const nlohmann::json& properties) override;
+
+ private:
+  void Clamp(Node* c) const;
+};
+
+}  // namespace platform

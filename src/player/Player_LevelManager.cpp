@@ -1,0 +1,120 @@
+#include "player/Player_LevelManager.h"
+
+#include <string>
+
+#include "core/Data_GetValue.h"
+#include "core/Data_String.h"
+#include "core/sRoot_InitRoot.h"
+#include "player/Attribute_Manager.h"
+#include "player/IMsgTipView.h"
+#include "player/IPlayerSliderView.h"
+#include "player/IPlayerView.h"
+#include "player/ISoundView.h"
+#include "player/Player_Data.h"
+#include "player/Player_Manager.h"
+#include "save/sRoot_SaveManager.h"
+#if __has_include("talents/Talent_Manager.h")
+#include "talents/Talent_Manager.h"
+#define GAME_HAS_TALENTS 1
+#endif
+
+Player_LevelManager::Player_LevelManager() { Get_PlayerLevel(); }
+
+void Player_LevelManager::Get_PlayerLevel() {
+  if (!sRoot_SaveManager::instance) return;
+  const Save_Data& save = *sRoot_SaveManager::instance->cDataSave;
+  nowLevel = save.PlayerLevel;
+  nowLevelExp = save.PlayerExp;
+}
+
+int Player_LevelManager::getNextExp(int _level) {
+  auto& cache = Data_GetValue::GetTableData_To_Class(_level, Data_String::player_level, data_levelList,
+                                                     std::make_shared<Level_BaseData>());
+  level_BaseData = cache[_level];
+  return level_BaseData ? level_BaseData->exp : 0;
+}
+
+void Player_LevelManager::upLevel(int _addexp) {
+  const int amount = Attribute_Manager::Get_GameBuffValue("AddExp", static_cast<float>(_addexp));
+  bool gained = false;
+  if (nowLevelExp + amount < getNextExp(nowLevel)) {
+    nowLevelExp += amount;
+  } else {
+    // The first level comes without a cap test; the loop stops at the cap and
+    // leaves the rest in nowLevelExp.
+    int rest = nowLevelExp + amount - getNextExp(nowLevel);
+    nowLevel += 1;
+    nowLevelExp = rest;
+    while (rest >= getNextExp(nowLevel)) {
+      if (nowLevel >= LevelCap) break;
+      rest -= getNextExp(nowLevel);
+      nowLevel += 1;
+      nowLevelExp = rest;
+    }
+    gained = true;
+  }
+
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  if (gained) {
+    // Once per grant, however many levels it crossed.
+#ifdef GAME_HAS_TALENTS
+    if (root && root->talent_manager) {
+      root->talent_manager->ResidueTalentPoint += Data_String::AddPointToLevel;
+      root->talent_manager->Save_Talent_BaseData();
+    }
+#endif
+    Update_PlayerAttribute(nowLevel);
+    if (root && root->attribute_manager) root->attribute_manager->UpdateTotal_PlayerAttribute();
+    if (root && root->player_manager) root->player_manager->Set_NowLife(0);
+    if (IPlayerView::instance) IPlayerView::instance->updata_PlayerAttritube();
+    if (ISoundView::instance) ISoundView::instance->AudioPlay_AtPoint("Lev_up");
+  }
+
+  if (IMsgTipView::instance) IMsgTipView::instance->Create_DefaultToast(17, Data_String::TipType_Default, std::to_string(amount));
+  Save_PlayerLevel();
+  Update_PlayerLevel();
+}
+
+void Player_LevelManager::GetDungeonExp(int boss) {
+  if (boss > 0)
+    upLevel(nowLevel * 20);
+  else
+    upLevel(nowLevel * 2 + 5);
+}
+
+std::shared_ptr<Attribute_BaseData> Player_LevelManager::Get_PlayerAttribute(int _level) {
+  auto& cache = Data_GetValue::GetTableData_To_Class(_level, Data_String::attribute_type, data_player_attribute,
+                                                     std::make_shared<Attribute_BaseData>());
+  return cache[_level];
+}
+
+std::shared_ptr<Attribute_BaseData> Player_LevelManager::Update_PlayerAttribute(int _level) {
+  attribute_BaseData = Get_PlayerAttribute(_level);
+  if (attribute_BaseData) AttributePlayer_To_List(Total_PlayerAttribute, *attribute_BaseData, 1);
+  return attribute_BaseData;
+}
+
+std::vector<int>& Player_LevelManager::AttributePlayer_To_List(std::vector<int>& battle_attributeTemp,
+                                                               const Attribute_BaseData& attribute_BaseData,
+                                                               int playerNum) {
+  (void)playerNum;
+  return Attribute_Manager::Attribute_To_List(attribute_BaseData, battle_attributeTemp);
+}
+
+void Player_LevelManager::Save_PlayerLevel() {
+  if (!sRoot_SaveManager::instance) return;
+  Save_Data& save = *sRoot_SaveManager::instance->cDataSave;
+  save.PlayerLevel = nowLevel;
+  save.PlayerExp = nowLevelExp;
+  sRoot_SaveManager::instance->Save_SaveData(sRoot_SaveManager::instance->cDataSave);
+}
+
+void Player_LevelManager::Update_PlayerLevel() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  if (!root || !root->player_manager || !root->player_manager->Player_battle_Data) return;
+  Player_Data& hero = *root->player_manager->Player_battle_Data;
+  hero.nowExp = nowLevelExp;
+  hero.level = nowLevel;
+  if (IPlayerSliderView* bar = hero.Get_ItemExpSlider()) bar->Update_Slider(nowLevel, nowLevelExp);
+  if (IPlayerSliderView* bar = hero.Get_ExpSlider()) bar->Update_Slider(nowLevel, nowLevelExp);
+}

@@ -1,0 +1,9 @@
+#include "skills/BuffEffect_TimeDamage.h"
+
+#include "battle/Battle_Manager.h"
+#include "core/sRoot_InitRoot.h"
+
+void BuffEffect_TimeDamage::TimeOnce_Buff() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  if (root && root->battle_manager) root->battle_manager->Battle_Damage(_attacker_ID, _defenser_ID, _buff_data);
+}

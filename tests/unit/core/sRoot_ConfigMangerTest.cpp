@@ -1,0 +1,108 @@
+#include "core/sRoot_ConfigManger.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace {
+
+using platform::LogCapture;
+using platform::LogLevel;
+
+class ConfigFixture : public testing::Test {
+ protected:
+  void TearDown() override {
+    platform::Resources::ClearOverrides();
+    sRoot_ConfigManger::xml_ConifgData.clear();
+  }
+  sRoot_ConfigManger config;
+};
+
+TEST_F(ConfigFixture, LookupFindsTheFirstRowOfAnIdHeaderIncluded) {
+  // The header's first cell reads "5", and id 3 appears twice.
+  config.AddTable("t", "5,name,hp\r\n3,first,10\r\n3,second,20\r\n5,five,50\r\n07,seven,70\r\n");
+  EXPECT_EQ(config.GetDataByIDAndName("t", 3, "name"), "first");
+  EXPECT_EQ(config.GetDataByIDAndName("t", 5, "name"), "name");
+  LogCapture log;
+  EXPECT_EQ(config.GetDataByIDAndName("t", 7, "hp"), "数据查找不到！");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "数据查找不到>>>:t,表id：:7,字段：:hp"));
+}
+
+TEST_F(ConfigFixture, MissingRowOrColumnGivesTheNotFoundTextAndOneErrorEach) {
+  config.AddTable("t", "id,name\r\n1,a\r\n2\r\n");
+  LogCapture log;
+  EXPECT_EQ(config.GetDataByIDAndName("t", 9, "name"), "数据查找不到！");
+  EXPECT_EQ(config.GetDataByIDAndName("t", 1, "nope"), "数据查找不到！");
+  // Row 2 is shorter than the header: no cell for "name".
+  EXPECT_EQ(config.GetDataByIDAndName("t", 2, "name"), "数据查找不到！");
+  EXPECT_EQ(log.Texts(LogLevel::Error),
+            (std::vector<std::string>{"数据查找不到>>>:t,表id：:9,字段：:name", "数据查找不到>>>:t,表id：:1,字段：:nope",
+                                      "数据查找不到>>>:t,表id：:2,字段：:name"}));
+}
+
+TEST_F(ConfigFixture, EmptyTableAnswersNoSuchTableWithoutLog) {
+  config.AddTable("empty", "");
+  LogCapture log;
+  EXPECT_EQ(config.GetDataByIDAndName("empty", 1, "id"), "无此表");
+  EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+TEST_F(ConfigFixture, UnknownTableAnswersNoSuchTableAndLogs) {
+  LogCapture log;
+  EXPECT_EQ(config.GetDataByIDAndName("missing", 1, "id"), "无此表");
+  EXPECT_EQ(config.Get_CsvMaxRow("missing"), 0);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+}
+
+TEST_F(ConfigFixture, RowCountIncludesHeaderAndBlankLines) {
+  std::string text = "id,v\r\n";
+  for (int i = 1; i <= 9; ++i) text += std::to_string(i) + ",x\r\n";
+  config.AddTable("nine", text);
+  EXPECT_EQ(config.Get_CsvMaxRow("nine"), 10);
+  config.AddTable("blank", text + "\r\n");
+  EXPECT_EQ(config.Get_CsvMaxRow("blank"), 11);
+  // The blank row's only cell is empty and matches no id.
+  LogCapture log;
+  EXPECT_EQ(config.GetDataByIDAndName("blank", 0, "id"), "数据查找不到！");
+}
+
+TEST_F(ConfigFixture, LoadsEveryTableOfTheCsvFolderByName) {
+  platform::Resources::Override("Config/csv/zz_fixture_a", "id,v\r\n1,alpha\r\n");
+  platform::Resources::Override("Config/csv/zz_fixture_b", "\xEF\xBB\xBFid,v\r\n1,beta\r\n");
+  config.LoadCsvData();
+  EXPECT_EQ(config.GetDataByIDAndName("zz_fixture_a", 1, "v"), "alpha");
+  EXPECT_EQ(config.GetDataByIDAndName("zz_fixture_b", 1, "id"), "1");
+}
+
+TEST_F(ConfigFixture, XmlLanguageDataIsReadFromRootChildren) {
+  platform::Resources::Override("Config/xml/Config", "<ROOT><a>x</a><b>y <i>z</i></b></ROOT>");
+  ASSERT_TRUE(config.ReadXmlData("Config/xml/Config"));
+  EXPECT_EQ(sRoot_ConfigManger::GetValue("a"), "x");
+  EXPECT_EQ(sRoot_ConfigManger::GetValue("b"), "y z");
+  EXPECT_EQ(sRoot_ConfigManger::GetValue("c"), std::nullopt);
+}
+
+TEST_F(ConfigFixture, BrokenLanguageDataStopsBeforeTheTables) {
+  platform::Resources::Override("Config/csv/zz_fixture_a", "id,v\r\n1,alpha\r\n");
+  for (const char* xml : {"<ROOT><a>x</ROOT>", "<ROOT><a>1</a><a>2</a></ROOT>", "<OTHER/>"}) {
+    sRoot_ConfigManger::xml_ConifgData.clear();
+    platform::Resources::Override("Config/xml/Config", xml);
+    sRoot_ConfigManger fresh;
+    LogCapture log;
+    fresh.Awake();
+    EXPECT_EQ(fresh.csv_ConifgData.count("zz_fixture_a"), 0u) << xml;
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << xml;
+  }
+}
+
+TEST_F(ConfigFixture, LanguageChangedReachesSubscribersOnly) {
+  sRoot_ConfigManger::SetupLanguage("en");  // no subscriber: nothing happens
+  std::string seen;
+  const int token = sRoot_ConfigManger::Subscribe_LanguageChanged([&](const std::string& type) { seen = type; });
+  sRoot_ConfigManger::SetupLanguage("cn");
+  EXPECT_EQ(seen, "cn");
+  sRoot_ConfigManger::onLanguageChanged.erase(token);
+}
+
+}  // namespace

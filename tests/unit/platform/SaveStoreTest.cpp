@@ -1,0 +1,126 @@
+#include "platform/SaveStore.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SaveStore;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SaveStoreFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("savestore_" + std::to_string(::getpid()) + "_" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    file = folder / (std::string("SaveData") + SaveStore::Extension);
+  }
+  void TearDown() override {
+    SaveStore::SetWriteListener(nullptr);
+    fs::remove_all(folder);
+  }
+  fs::path folder;
+  fs::path file;
+};
+
+TEST_F(SaveStoreFixture, EveryTypedValueRoundTrips) {
+  {
+    SaveStore store(file);
+    EXPECT_FALSE(store.FileExists());
+    EXPECT_TRUE(store.SaveInt("i", -2147483647 - 1));
+    EXPECT_TRUE(store.SaveLong("l", 9223372036854775807LL));
+    EXPECT_TRUE(store.SaveFloat("f", 0.1f));
+    EXPECT_TRUE(store.SaveString("s", "金币 \"x\"\n"));
+    EXPECT_TRUE(store.Save("a", "System.Int32[]", nlohmann::json::array({1, -2, 3})));
+    EXPECT_TRUE(store.Save("n", "System.Int32[]", nullptr));
+    EXPECT_TRUE(store.Save("m", "Dictionary<int,int>", nlohmann::json::parse("[[4001,2]]")));
+  }
+  SaveStore store(file);
+  EXPECT_TRUE(store.FileExists());
+  EXPECT_EQ(store.LoadInt("i"), -2147483647 - 1);
+  EXPECT_EQ(store.LoadLong("l"), 9223372036854775807LL);
+  EXPECT_EQ(store.LoadFloat("f"), 0.1f);
+  EXPECT_EQ(store.LoadString("s"), "金币 \"x\"\n");
+  EXPECT_EQ(store.Load("a", "System.Int32[]"), nlohmann::json::array({1, -2, 3}));
+  EXPECT_EQ(store.Load("n", "System.Int32[]"), nlohmann::json(nullptr));
+  EXPECT_EQ(store.Load("m", "Dictionary<int,int>"), nlohmann::json::parse("[[4001,2]]"));
+}
+
+TEST_F(SaveStoreFixture, MissingKeyOrOtherTypeLoadsNothing) {
+  SaveStore store(file);
+  store.SaveInt("Gold", 5);
+  EXPECT_FALSE(store.KeyExists("Gold_L"));
+  EXPECT_EQ(store.LoadLong("Gold_L"), std::nullopt);
+  EXPECT_TRUE(store.KeyExists("Gold"));
+  EXPECT_EQ(store.LoadLong("Gold"), std::nullopt);
+  EXPECT_EQ(store.LoadString("Gold"), std::nullopt);
+}
+
+TEST_F(SaveStoreFixture, WriteInterruptedBeforeTheRenameLeavesThePreviousFile) {
+  SaveStore store(file);
+  store.SaveInt("GemNum", 1);
+  const std::string before = ReadText(file);
+  // A folder where the temporary file should go makes the write fail before the rename.
+  fs::create_directories(fs::path(file.string() + ".tmp"));
+  platform::LogCapture log;
+  EXPECT_FALSE(store.SaveInt("GemNum", 2));
+  EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
+  EXPECT_EQ(ReadText(file), before);
+  EXPECT_EQ(SaveStore(file).LoadInt("GemNum"), 1);
+}
+
+TEST_F(SaveStoreFixture, BatchWritesTheFileOnce) {
+  int writes = 0;
+  SaveStore::SetWriteListener([&](const fs::path&) { ++writes; });
+  SaveStore store(file);
+  store.BeginBatch();
+  for (int i = 0; i < 30; ++i) store.SaveInt("k" + std::to_string(i), i);
+  EXPECT_EQ(writes, 0);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(store.EndBatch());
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(SaveStore(file).LoadInt("k29"), 29);
+}
+
+TEST_F(SaveStoreFixture, UnreadableFileIsMovedAsideNeverOverwritten) {
+  fs::create_directories(folder);
+  for (const char* content : {"{ not json", "", "[1,2]"}) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    { std::ofstream(file, std::ios::binary) << content; }
+    platform::LogCapture log;
+    SaveStore store(file);
+    EXPECT_FALSE(store.FileExists()) << content;
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u) << content;
+    EXPECT_EQ(ReadText(fs::path(file.string() + ".broken1")), content);
+    store.SaveInt("GemNum", 100);
+    EXPECT_EQ(ReadText(fs::path(file.string() + ".broken1")), content);
+    EXPECT_EQ(SaveStore(file).LoadInt("GemNum"), 100);
+  }
+}
+
+TEST_F(SaveStoreFixture, DeleteRemovesTheFile) {
+  SaveStore store(file);
+  store.SaveInt("a", 1);
+  store.DeleteFile();
+  EXPECT_FALSE(store.FileExists());
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(store.KeyExists("a"));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "save/Money.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <limits>
+#include <vector>
+
+#include "core/GameServices.h"
+#include "core/sRoot_InitRoot.h"
+#include "platform/Paths.h"
+#include "save/IGameDataChange.h"
+#include "save/sRoot_SaveManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RecordingBar : IGameDataChange {
+  bool listening = true;
+  std::vector<int> codes;
+  bool HasGameDataChangeSubscribers() const override { return listening; }
+  void RaiseGameDataChange(int code) override { codes.push_back(code); }
+};
+
+class MoneyFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("money_test_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    platform::Paths::SetDataFolder(folder);
+    GameServices::Start();
+    money = sRoot_InitRoot::money.get();
+    save = sRoot_SaveManager::instance;
+    save->SaveRequest = 0;
+    IGameDataChange::instance = &bar;
+  }
+  void TearDown() override {
+    GameServices::Stop();
+    platform::Paths::SetDataFolder({});
+    fs::remove_all(folder);
+  }
+
+  fs::path folder;
+  RecordingBar bar;
+  Money* money = nullptr;
+  sRoot_SaveManager* save = nullptr;
+};
+
+TEST_F(MoneyFixture, ChangesRaiseTheirCodeAndOneSaveRequestEach) {
+  money->Add_Gold(500, true);
+  money->Add_Gem(3, true);
+  money->Subtract_Gold(100);
+  money->Subtract_Gem(1);
+  EXPECT_EQ(money->GetGold(), 100000 + 500 - 100);
+  EXPECT_EQ(money->GetGem(), 100 + 3 - 1);
+  EXPECT_EQ(bar.codes, (std::vector<int>{1, 2, 1, 2}));
+  EXPECT_EQ(save->SaveRequest, 4);
+}
+
+TEST_F(MoneyFixture, WithoutSubscribersThereIsNoEventAndNoSaveRequest) {
+  bar.listening = false;
+  money->Add_Gold(7, true);
+  money->Subtract_Gem(1);
+  EXPECT_EQ(money->GetGold(), 100007);
+  EXPECT_EQ(money->GetGem(), 99);
+  EXPECT_TRUE(bar.codes.empty());
+  EXPECT_EQ(save->SaveRequest, 0);
+  IGameDataChange::instance = nullptr;
+  money->Add_Gem(1, true);
+  EXPECT_EQ(save->SaveRequest, 0);
+}
+
+TEST_F(MoneyFixture, GoldNeverReachesTheLargest64BitValue) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  save->cDataSave->Gold_L = kMax - 500;
+  money->Add_Gold(499, true);
+  EXPECT_EQ(money->GetGold(), kMax - 1);
+  bar.codes.clear();
+  money->Add_Gold(1, true);  // would reach the limit
+  money->Add_Gold(std::numeric_limits<int>::max(), true);  // would pass it
+  EXPECT_EQ(money->GetGold(), kMax - 1);
+  EXPECT_TRUE(bar.codes.empty());
+  // Taking gold away is always allowed.
+  money->Add_Gold(-1, true);
+  EXPECT_EQ(money->GetGold(), kMax - 2);
+}
+
+TEST_F(MoneyFixture, ConditionsCompareTheBalanceWithThePrice) {
+  save->cDataSave->Gold_L = 500;
+  EXPECT_TRUE(money->Condition_Gold(500));
+  EXPECT_FALSE(money->Condition_Gold(501));
+  save->cDataSave->Gold_L = 3'000'000'000LL;  // above 2^31 - 1
+  EXPECT_TRUE(money->Condition_Gold(std::numeric_limits<int>::max()));
+  save->cDataSave->Gold_L = -1;
+  EXPECT_FALSE(money->Condition_Gold(0));
+
+  save->cDataSave->GemNum = 3;
+  EXPECT_TRUE(money->Condition_Gem(3));
+  EXPECT_FALSE(money->Condition_Gem(5));
+  money->Subtract_Gem(5);  // callers check first; the subtraction itself does not
+  EXPECT_EQ(money->GetGem(), -2);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "save/sRoot_SaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/GameServices.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::LogCapture;
+using platform::LogLevel;
+
+class SaveFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("save_test_" + std::to_string(::getpid()) + "_" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    platform::Paths::SetDataFolder(folder);
+  }
+  void TearDown() override {
+    GameServices::Stop();
+    platform::Paths::SetDataFolder({});
+    platform::Resources::ClearOverrides();
+    platform::Clock::SetCurrent(nullptr);
+    fs::remove_all(folder);
+  }
+
+  fs::path File() const { return folder / "SaveData.json"; }
+  platform::SaveStore FileStore() const { return platform::SaveStore(File()); }
+  Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
+
+  fs::path folder;
+};
+
+TEST_F(SaveFixture, FirstStartWritesTheDefaults) {
+  LogCapture log;
+  GameServices::Start();
+  EXPECT_EQ(log.Texts(LogLevel::Warning),
+            (std::vector<std::string>{"==========>>Creat New SaveData", "==========>>Create SaveData Successful ：1"}));
+  ASSERT_TRUE(fs::exists(File()));
+  platform::SaveStore store = FileStore();
+  EXPECT_EQ(store.LoadInt("GemNum"), 100);
+  EXPECT_EQ(store.LoadInt("Gold"), 100000);
+  EXPECT_EQ(store.LoadLong("Gold_L"), 100000);
+  EXPECT_EQ(store.LoadInt("NowDungeon"), 9000000);
+  EXPECT_EQ(store.LoadInt("MaxDungeon"), 9000000);
+  EXPECT_EQ(store.LoadInt("PlayerLevel"), 1);
+  EXPECT_EQ(store.LoadInt("LogoutTime"), 0);
+  EXPECT_EQ(store.LoadString("Language"), "en");
+  // Absent lists and maps are written as null.
+  EXPECT_EQ(store.Load("List_PlayerWeapon", Data_String::DataIntList), nlohmann::json(nullptr));
+  EXPECT_EQ(store.Load("IiemUsedAttribute", Data_String::DataIntArray), nlohmann::json(nullptr));
+  for (const char* key : {"Dic_PlayerItem", "Dic_PlayerEquipItem", "Dic_NowShop", "Dic_PlayerTalentList"})
+    EXPECT_TRUE(store.KeyExists(key)) << key;
+}
+
+TEST_F(SaveFixture, SecondStartLoadsFieldByField) {
+  GameServices::Start();
+  Record().GemNum = 7;
+  Record().Gold_L = 5'000'000'000LL;
+  Record().PlayerLevel = 42;
+  Record().List_PlayerWeapon = std::make_shared<std::vector<int>>(std::vector<int>{4004, 4005});
+  Record().Array_PlayerStrengthen = std::make_shared<std::vector<int>>(8, 3);
+  Record().Dic_PlayerTalentList = std::make_shared<Save_TalentMap>(Save_TalentMap{{4001, 2}, {4003, 1}});
+  sRoot_SaveManager::instance->SaveAll();
+  GameServices::Stop();
+
+  LogCapture log;
+  GameServices::Start();
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Load  Successful !!!"));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+  EXPECT_EQ(Record().GemNum, 7);
+  EXPECT_EQ(Record().Gold_L, 5'000'000'000LL);
+  EXPECT_EQ(Record().PlayerLevel, 42);
+  ASSERT_TRUE(Record().List_PlayerWeapon);
+  EXPECT_EQ(*Record().List_PlayerWeapon, (std::vector<int>{4004, 4005}));
+  ASSERT_TRUE(Record().Array_PlayerStrengthen);
+  EXPECT_EQ(Record().Array_PlayerStrengthen->size(), 8u);
+  ASSERT_TRUE(Record().Dic_PlayerTalentList);
+  EXPECT_EQ(*Record().Dic_PlayerTalentList, (Save_TalentMap{{4001, 2}, {4003, 1}}));
+  // Written as null on the first start, still null: their managers create them.
+  EXPECT_FALSE(Record().Dic_PlayerItem);
+  EXPECT_FALSE(Record().Dic_NowShop);
+  EXPECT_FALSE(Record().IiemUsedAttribute);
+}
+
+TEST_F(SaveFixture, FileWithoutGold_LMigratesTheOldGoldSignExtended) {
+  for (const int gold : {5000, -5}) {
+    fs::remove_all(folder);
+    {
+      platform::SaveStore store = FileStore();
+      store.SaveInt("Gold", gold);
+      store.SaveInt("GemNum", 33);
+    }
+    LogCapture log;
+    GameServices::Start();
+    EXPECT_EQ(Record().Gold_L, static_cast<std::int64_t>(gold));
+    EXPECT_EQ(Record().Gold, gold);
+    EXPECT_EQ(Record().GemNum, 33);
+    // Keys the file lacks keep their defaults.
+    EXPECT_EQ(Record().NowDungeon, 9000000);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "金币数据转存成功！"));
+    GameServices::Stop();
+  }
+}
+
+TEST_F(SaveFixture, UnreadableFileIsKeptAsideAndANewRecordStarts) {
+  fs::create_directories(folder);
+  { std::ofstream(File()) << "{ not json"; }
+  LogCapture log;
+  GameServices::Start();
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_EQ(Record().GemNum, 100);
+  std::ifstream aside(folder / "SaveData.json.broken1");
+  std::stringstream kept;
+  kept << aside.rdbuf();
+  EXPECT_EQ(kept.str(), "{ not json");
+  // The new record was written in its place.
+  EXPECT_EQ(FileStore().LoadInt("GemNum"), 100);
+}
+
+TEST_F(SaveFixture, QuitMovesTheLogoutStampOnlyAfterAnOfflineAward) {
+  auto clock = std::make_shared<platform::FakeClock>(platform::DateTime::FromParts(2024, 3, 4, 10, 0, 0));
+  platform::Clock::SetCurrent(clock);
+  GameServices::Start();
+  Record().LogoutTime = 1234;
+  Record().GemNum = 55;
+  LogCapture log;
+  sRoot_SaveManager::instance->OnApplicationQuit();
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "应用退出保存数据！"));
+  EXPECT_EQ(FileStore().LoadInt("LogoutTime"), 1234);
+  EXPECT_EQ(FileStore().LoadInt("GemNum"), 55);
+
+  Record().IsReceived = 1;
+  sRoot_SaveManager::instance->OnApplicationQuit();
+  // 2024-03-04 10:00:00 wall clock, counted from 1970-01-01 08:00:00.
+  EXPECT_EQ(FileStore().LoadInt("LogoutTime"), 1709517600);
+  EXPECT_EQ(FileStore().LoadInt("IsReceived"), 0);
+}
+
+TEST_F(SaveFixture, DictionaryModeKeepsTheRecordUnderItsSlot) {
+  sRoot_SaveManager writer;
+  writer.SaveMode = 1;
+  writer.Awake();  // new file: the record enters the slot map and is written
+  writer.cDataSave->GemNum = 77;
+  writer.SaveAll();
+  EXPECT_TRUE(FileStore().KeyExists("Dic_GameSaveData"));
+
+  sRoot_SaveManager reader;
+  reader.SaveMode = 1;
+  reader.Awake();
+  EXPECT_EQ(reader.cDataSave->GemNum, 77);
+  EXPECT_EQ(reader.Dic_GameSaveData.count("1"), 1u);
+}
+
+TEST_F(SaveFixture, DictionaryModeWithoutTheSlotKeepsTheFileAsideAndPlaysOn) {
+  { FileStore().SaveInt("GemNum", 5); }
+  sRoot_SaveManager reader;
+  reader.SaveMode = 1;
+  LogCapture log;
+  reader.Awake();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "存档已经被破坏！！"));
+  EXPECT_EQ(reader.cDataSave->GemNum, 100);
+  EXPECT_FALSE(fs::exists(File()));
+  EXPECT_TRUE(fs::exists(folder / "SaveData.json.broken1"));
+}
+
+TEST_F(SaveFixture, SaveRequestsAreCountedAndTheArgumentIgnored) {
+  GameServices::Start();
+  sRoot_SaveManager& save = *sRoot_SaveManager::instance;
+  save.Save_SaveData(save.cDataSave);
+  save.Save_SaveData(nullptr);
+  save.Save_SaveData();
+  EXPECT_EQ(save.SaveRequest, 3);
+}
+
+}  // namespace

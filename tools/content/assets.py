@@ -1,0 +1,155 @@
+"""The files next to the tables: the language data, the product catalogue and
+the list of pictures the content and the code name."""
+
+import json
+from xml.sax.saxutils import escape
+
+import names as N
+import rules as R
+import tables as T
+
+# ---------------------------------------------------------------- language data
+
+# Element name -> text. The game loads these into its XML map at start-up;
+# screens may use them as labels. Names must be unique under ROOT.
+LANGUAGE = [
+    ("GameName", "Dungeon Cards"),
+    ("Tab_Castle", "Castle"), ("Tab_Talent", "Talents"), ("Tab_Battle", "Battle"),
+    ("Tab_Item", "Bag"), ("Tab_Recharge", "Gems"),
+    ("Title_Shop", "Shop"), ("Title_Daily", "Daily Rewards"), ("Title_Upgrade", "Strengthen"),
+    ("Title_Attributes", "Attributes"), ("Title_Gift", "Newbie Gift"),
+    ("Button_Equip", "Equip"), ("Button_TakeOff", "Take off"), ("Button_Sell", "Sell"),
+    ("Button_Use", "Use"), ("Button_Buy", "Buy"), ("Button_Upgrade", "Upgrade"),
+    ("Button_UpgradeX5", "Upgrade x5"), ("Button_Back", "Back"), ("Button_Receive", "Claim"),
+    ("Button_Refresh", "Refresh"), ("Button_Reset", "Reset talents"), ("Button_Login", "Enter the dungeon"),
+    ("Card_Rest", "Rest"), ("Card_Treasure", "Treasure"), ("Card_Shop", "Shop"),
+    ("Card_Life", "Life"), ("Card_Attack", "Attack"), ("Card_Defense", "Defense"),
+]
+LANGUAGE += [("Attr_" + a, label) for a, label in N.ATTR_LABELS.items()]
+LANGUAGE += [("Slot_" + s, w) for s, w in zip(N.SLOT_NAMES, N.SLOT_WORDS)]
+
+
+def config_xml():
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<ROOT>"]
+    for key, text in LANGUAGE:
+        lines.append("  <%s>%s</%s>" % (key, escape(text), key))
+    lines.append("</ROOT>")
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
+# ---------------------------------------------------------------- product catalogue
+
+# (gems, price in US cents, title). The recharge screen builds one cell per
+# product, at most six, and puts a red tag on the third and the fifth: those
+# two give a little more per coin.
+GEM_PACKS = [
+    (60, 99, "60 Gems"),
+    (320, 499, "320 Gems"),
+    (720, 999, "720 Gems"),
+    (1400, 1999, "1400 Gems"),
+    (3800, 4999, "3800 Gems"),
+    (7400, 9999, "7400 Gems"),
+]
+NEWBIE_GIFT = "newbie_gift"
+GIFT_PRICE = 199
+
+
+def price_text(cents):
+    return "$%d.%02d" % (cents // 100, cents % 100)
+
+
+def product_catalogue():
+    products = []
+    for i, (gems, cents, title) in enumerate(GEM_PACKS, start=1):
+        pid = "gems_%d" % i
+        products.append({
+            "id": pid,
+            "type": "consumable",
+            "storeIds": {"apple": "dungeoncards.gems.%d" % i, "google": "dungeoncards_gems_%d" % i},
+            "priceCents": cents,
+            "localized": {"en": {"title": title, "description": str(gems), "price": price_text(cents)}},
+        })
+    # After the packs, so the pack list (six at most) never shows it.
+    products.append({
+        "id": NEWBIE_GIFT,
+        "type": "nonconsumable",
+        "storeIds": {"apple": "dungeoncards.newbiegift", "google": "dungeoncards_newbie_gift"},
+        "priceCents": GIFT_PRICE,
+        "localized": {"en": {
+            "title": "Newbie Gift",
+            "description": "Once per hero: Epic Copper Gauntlets, a Hero's Cache and three talent materials.",
+            "price": price_text(GIFT_PRICE)}},
+    })
+    text = json.dumps({"version": 1, "defaultLocale": "en", "products": products}, indent=2, ensure_ascii=False)
+    return (text + "\n").encode("utf-8")
+
+
+# ---------------------------------------------------------------- pictures
+
+SLOT_KEYWORDS = ["sword", "helmet", "chest armor", "gauntlet", "boot", "ring", "amulet", "rune stone"]
+EVENT_CARDS = [(2, "Shop", "shop stall (never dealt)"), (3, "Rest", "campfire"), (5, "Treasure", "treasure chest"),
+               (8, "Life", "heart"), (9, "Attack", "crossed swords"), (10, "Defense", "shield")]
+BOX_KEYWORDS = {
+    100001: "coin pouch", 100002: "coin chest", 100003: "gem pouch", 100004: "gem chest",
+    100005: "book", 100006: "scroll", 100007: "crate", 100008: "treasure bundle", 100009: "potion",
+}
+MATERIAL_KEYWORDS = {100031: "flame shard", 100032: "heart stone", 100033: "gold leaf", 100034: "ink bottle",
+                     100035: "ruby"}
+
+
+def sprites(ctx, tables):
+    """Resource path -> hint for the picture maker."""
+    out = {}
+    _, items = tables["item_type"]
+    by_icon = {}
+    for row in items:
+        by_icon.setdefault(row[2], row)
+    for icon, row in sorted(by_icon.items()):
+        iid, name, quality = row[0], row[1], row[4]
+        if iid == T.GOLD:
+            hint = {"kind": "currency", "keyword": "gold coins", "note": "also the shop's gold price icon"}
+        elif iid == T.GEMS:
+            hint = {"kind": "currency", "keyword": "gems", "note": "also the shop's gem price icon"}
+        elif row[3] == 1:
+            tier, slot = row[9], row[8]
+            hint = {"kind": "equipment", "slot": N.SLOT_NAMES[slot], "tier": tier,
+                    "material": N.TIER_WORDS[tier - 1], "keyword": SLOT_KEYWORDS[slot],
+                    "note": "one picture for all six qualities; the cell frame shows quality"}
+        elif row[3] == 2:
+            hint = {"kind": "talent material", "name": name, "quality": quality,
+                    "keyword": MATERIAL_KEYWORDS[iid]}
+        elif iid in BOX_KEYWORDS:
+            hint = {"kind": "usable item", "name": name, "quality": quality, "keyword": BOX_KEYWORDS[iid]}
+        else:
+            tier = iid - T.CHEST_BASE
+            hint = {"kind": "usable item", "name": name, "quality": quality, "tier": tier,
+                    "keyword": "weapon chest", "material": N.TIER_WORDS[tier - 1]}
+        out["UI/Item/%d" % icon] = hint
+    for t in R.TALENTS:
+        effect = t[8][0][0]
+        out["UI/Item/%d" % t[0]] = {"kind": "talent", "name": t[1], "effect": effect, "quality": t[7],
+                                     "keyword": TALENT_KEYWORDS[effect]}
+    out["UI/Skill/%d" % R.HERO_SKILL] = {"kind": "skill", "name": "Strike", "keyword": "sword slash",
+                                         "note": "the hero's only battle skill button"}
+    for kind, name, keyword in EVENT_CARDS:
+        out["UI/Common/Event%d" % kind] = {"kind": "event card", "name": name, "keyword": keyword}
+    families = [f for f, _ in N.FAMILIES]
+    for n in range(1, 315):
+        out["UI/Monster/monster/%d" % n] = {"kind": "monster", "keyword": families[(n - 1) % len(families)],
+                                            "note": "picked at random for ordinary monster cards"}
+    bosses = [b for _, b in N.FAMILIES]
+    for n in range(1, 77):
+        out["UI/Monster/boss/%d" % n] = {"kind": "boss", "keyword": bosses[(n - 1) % len(bosses)],
+                                         "note": "picked at random for boss cards"}
+    for i, (gems, _, title) in enumerate(GEM_PACKS):
+        out["UI/Recharge/set_icon_gem_%d" % i] = {"kind": "gem pack", "gems": gems, "keyword": "pile of gems",
+                                                  "size": i + 1}
+    text = json.dumps(out, indent=1, sort_keys=False, ensure_ascii=False)
+    return (text + "\n").encode("utf-8")
+
+
+TALENT_KEYWORDS = {
+    "AddGold": "gold coins", "AddExp": "open book", "AddAttack": "fist", "AddLife": "heart",
+    "AddDefense": "shield", "Suckblood": "fangs", "AddCritical": "target", "AddCritical_dmg": "broken skull",
+    "AddRecover": "healing leaf", "AddGem": "gem", "AddSpeed": "wind", "AddDodge": "feather",
+}

@@ -126,10 +126,17 @@ void Item_Manager::EquipItem(const std::shared_ptr<Item_Data>& _item_data) {
     platform::Log::Debug("非法装备>>>" + std::to_string(itemId));
     return;
   }
+  // Only a bag record can be worn: a piece already worn would end up both in
+  // the bag and in the slot, and a display record (serial 0) would later be
+  // put back over the serial counter.
+  if (!IsInBag(_item_data) || Player_itemList->at(_item_data->serialid) != _item_data) {
+    platform::Log::Debug("非法装备>>>" + std::to_string(_item_data->item_basedata->id));
+    return;
+  }
   const int pos = _item_data->item_basedata->pos;
 
   std::shared_ptr<Item_Data> piece = _item_data;
-  if (IsInBag(_item_data) && _item_data->overNum > 1) {
+  if (_item_data->overNum > 1) {
     // One piece of a record holding several goes into the slot under a new
     // serial; the rest stays in the bag, so no record is in two places.
     piece = std::make_shared<Item_Data>(*_item_data);

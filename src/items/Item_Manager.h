@@ -45,7 +45,8 @@ class Item_Manager {
   std::shared_ptr<Item_Data> AddItem(int _ItemId, int _num, std::shared_ptr<Item_Data> _item_Data = nullptr);
   // Removes pieces from the bag record of that serial; the whole record when it holds no more.
   void DeleteItem(const std::shared_ptr<Item_Data>& _item_data, int _num);
-  // Moves equipment from the bag into its slot, taking off what was there.
+  // Moves equipment from the bag into its slot, taking off what was there;
+  // a record not held in the bag is refused like a non-equipment.
   void EquipItem(const std::shared_ptr<Item_Data>& _item_data);
   // Moves the piece in this record's slot back into the bag.
   void TakeoffItem(const std::shared_ptr<Item_Data>& _item_data);

@@ -129,6 +129,13 @@ TEST_F(Item_AttributeTest, UpgradeWithGoldEqualToTheCostLeavesNothingAndTooLittl
   EXPECT_EQ(Items().Get_StrengthenNextCost(0)->money, 200);
 }
 
+TEST_F(Item_AttributeTest, GoldAboveThe32BitRangeStillPays) {
+  // Read as 32 bits this balance would be negative and the upgrade refused.
+  Record().Gold_L = 3'000'000'000LL;
+  ASSERT_TRUE(Items().Upgrade_PlayerStrengthen(0));
+  EXPECT_EQ(Wallet().GetGold(), 3'000'000'000LL - 100);
+}
+
 TEST_F(Item_AttributeTest, PermanentBonusesEnterTheSaveRecordWhenFirstChanged) {
   EXPECT_EQ(Record().IiemUsedAttribute, nullptr);
   EXPECT_EQ(*Att().Total_IiemUsedAttribute, std::vector<int>(9, 0));

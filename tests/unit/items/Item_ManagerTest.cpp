@@ -156,6 +156,25 @@ TEST_F(Item_ManagerTest, EquippingSomethingElseIsRefusedWithALog) {
   for (const auto& [pos, piece] : Slots()) EXPECT_EQ(piece, nullptr) << pos;
 }
 
+TEST_F(Item_ManagerTest, OnlyABagRecordCanBeWorn) {
+  auto sword = Items().AddItem(Sword, 1);
+  Items().EquipItem(sword);
+  log_.Clear();
+
+  // Worn already: equipping again must not leave it in the bag and the slot at once.
+  Items().EquipItem(sword);
+  EXPECT_EQ(Slots().at(0), sword);
+  EXPECT_EQ(Bag().count(sword->serialid), 0u);
+
+  // A display record would later be put back over the serial counter.
+  Items().EquipItem(Items().Create_Item_Data(Axe, 1));
+  EXPECT_EQ(Slots().at(0), sword);
+  EXPECT_EQ(log_.Texts(LogLevel::Debug), (std::vector<std::string>{"非法装备>>>100002", "非法装备>>>100006"}));
+  Items().TakeoffItem(sword);
+  EXPECT_EQ(Bag().at(0)->serialid, 1);
+  EXPECT_EQ(Bag().size(), 2u);
+}
+
 TEST_F(Item_ManagerTest, EquippingARecordOfSeveralPiecesMovesOneUnderANewSerial) {
   auto swords = Items().AddItem(Sword, 2);
   Items().EquipItem(swords);

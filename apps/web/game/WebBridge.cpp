@@ -1,0 +1,68 @@
+#include "WebBridge.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/Purchasing.h"
+#include "platform/RenderList.h"
+#include "save/sRoot_SaveManager.h"
+
+std::string WebBridge::RenderJson() { return platform::RenderList::ToJson(); }
+
+std::string WebBridge::TakeSoundsJson() {
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& request : platform::Audio::TakeRequests()) out.push_back(request.ToJson());
+  return out.dump();
+}
+
+void WebBridge::FlushPendingSave() {
+  if (sRoot_SaveManager::instance) sRoot_SaveManager::instance->Flush_PendingSave();
+}
+
+std::string WebBridge::PendingPurchaseJson() {
+  const auto pending = platform::Purchasing::Pending();
+  if (!pending) return "";
+  nlohmann::json out;
+  out["id"] = pending->id;
+  out["title"] = pending->title;
+  out["price"] = pending->price;
+  out["description"] = pending->description;
+  return out.dump();
+}
+
+void WebBridge::AnswerPurchase(bool confirmed) { platform::Purchasing::Answer(confirmed); }
+
+std::string WebBridge::QueryJson(std::string_view path) {
+  nlohmann::json out;
+  platform::Node* node = nullptr;
+  if (path.substr(0, 2) == "//") {
+    // "//Name/rest/of/path": the first active node of that name anywhere, then a path below it.
+    const std::string_view rest = path.substr(2);
+    const auto slash = rest.find('/');
+    node = platform::Engine::Root()->FindByName(rest.substr(0, slash));
+    if (node && slash != std::string_view::npos) node = node->Find(rest.substr(slash + 1));
+  } else {
+    node = platform::Engine::Root()->Find(path);
+  }
+  out["exists"] = node != nullptr;
+  if (!node) return out.dump();
+  out["active"] = node->ActiveInHierarchy();
+  const platform::Vec3 at = node->WorldPosition();
+  const platform::Vec3 scale = node->WorldScale();
+  const platform::Vec2 size = node->Size();
+  out["x"] = at.x;
+  out["y"] = at.y;
+  out["w"] = size.x * scale.x;
+  out["h"] = size.y * scale.y;
+  if (const auto* label = node->GetComponent<platform::Label>()) out["text"] = label->PlainText();
+  else out["text"] = nullptr;
+  out["children"] = node->ChildCount();
+  return out.dump();
+}
+
+bool WebBridge::Ready() {
+  return platform::Engine::Root()->Find("Canvas") != nullptr && platform::Engine::FrameCount() > 1;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the page's script needs of the game, as plain strings, so the export
+// functions in main.cpp stay one line each.
+#include <string>
+#include <string_view>
+
+class WebBridge {
+ public:
+  static std::string RenderJson();
+  static std::string TakeSoundsJson();
+  static void FlushPendingSave();
+  static std::string PendingPurchaseJson();
+  static void AnswerPurchase(bool confirmed);
+  // A path from the scene root, or "//Name/below" for the first active node
+  // of that name anywhere and a path under it.
+  // {"exists":bool,"active":bool,"x","y","w","h" (world, canvas units),"text":label text or null}
+  static std::string QueryJson(std::string_view path);
+  // The scene is up and a frame has been drawn.
+  static bool Ready();
+};

@@ -1,0 +1,103 @@
+// The game in a browser page. The page's script (frontend.js) loads the save
+// folder from browser storage, then calls game_start; from then on it calls
+// game_frame once per animation frame and draws the render list it returns.
+//
+// Nothing is written before the save folder has been loaded: the game itself
+// only starts in game_start.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "WebBridge.h"
+#include "core/GameBoot.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/PointerInput.h"
+#include "platform/Resources.h"
+#include "platform/SaveStore.h"
+
+namespace {
+
+bool started = false;
+std::string frameOut;
+std::string scratch;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void game_start() {
+  if (started) return;
+  started = true;
+  platform::Resources::SetRoot("/resources");
+  // Every finished save write is copied to browser storage by the page.
+  platform::SaveStore::SetWriteListener([](const std::filesystem::path&) {
+    EM_ASM({ if (Module.onSaveWritten) Module.onSaveWritten(); });
+  });
+  if (!GameBoot::Start()) platform::Log::Error("web: the first scene did not load");
+  platform::Engine::Frame(0.0);
+}
+
+// One animation frame of dtSeconds (clamped by the page and again here).
+EMSCRIPTEN_KEEPALIVE const char* game_frame(double dtSeconds) {
+  if (!started) return "[]";
+  platform::Engine::Frame(std::clamp(dtSeconds, 0.0, 0.1));
+  frameOut = WebBridge::RenderJson();
+  return frameOut.c_str();
+}
+
+// kind: 0 press, 1 move, 2 release; position in canvas units (centre origin, y up).
+EMSCRIPTEN_KEEPALIVE void game_pointer(int kind, float x, float y) {
+  auto& input = platform::PointerInput::Current();
+  const platform::Vec2 at{x, y};
+  if (kind == 0) input.Press(at);
+  else if (kind == 1) input.Move(at);
+  else input.Release(at);
+}
+
+// Sounds asked for since the last call, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* game_take_sounds() {
+  scratch = WebBridge::TakeSoundsJson();
+  return scratch.c_str();
+}
+
+// The page is going away: the game's own quit handler runs.
+EMSCRIPTEN_KEEPALIVE void game_quit() {
+  if (started) platform::Engine::Quit();
+}
+
+// The page was hidden; phones may kill it without a quit, so a save that was
+// asked for is written now.
+EMSCRIPTEN_KEEPALIVE void game_hidden() {
+  if (started) WebBridge::FlushPendingSave();
+}
+
+// A purchase waiting for the player's answer, as JSON (empty when none).
+EMSCRIPTEN_KEEPALIVE const char* game_purchase_pending() {
+  scratch = WebBridge::PendingPurchaseJson();
+  return scratch.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void game_purchase_answer(int confirmed) {
+  WebBridge::AnswerPurchase(confirmed != 0);
+}
+
+// Test hook: what a node looks like, by path from the scene root.
+EMSCRIPTEN_KEEPALIVE const char* game_query(const char* path) {
+  scratch = WebBridge::QueryJson(path ? path : "");
+  return scratch.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int game_ready() { return WebBridge::Ready() ? 1 : 0; }
+
+}  // extern "C"
+
+int main() {
+  // The page mounts the save folder and calls game_start once it is loaded.
+  EM_ASM({ if (Module.onRuntimeReady) Module.onRuntimeReady(); });
+  return 0;
+}

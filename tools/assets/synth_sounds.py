@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Synthesises the game's sound clips as small mono WAV files.
+
+Usage: synth_sounds.py <out-folder> [--manifest FILE]
+
+Every clip is a few short voices (sine, square-ish or noise) with an
+attack/decay envelope, so the set sounds like one game and stays tiny.
+With --manifest the list of clip names is written as a JSON array too.
+"""
+import json
+import math
+import random
+import struct
+import sys
+import wave
+from pathlib import Path
+
+RATE = 22050
+
+
+def env(t, length, attack=0.005, release=0.08):
+    """Linear attack, exponential-ish release to silence at `length`."""
+    if t < attack:
+        return t / attack
+    left = length - t
+    if left < release:
+        return max(0.0, left / release)
+    return 1.0
+
+
+def tone(freq, t, shape="sine"):
+    phase = (freq * t) % 1.0
+    if shape == "sine":
+        return math.sin(2 * math.pi * phase)
+    if shape == "tri":
+        return 4 * abs(phase - 0.5) - 1
+    if shape == "square":
+        # Soft square: a few odd harmonics, gentler on small speakers.
+        return sum(math.sin(2 * math.pi * freq * k * t) / k for k in (1, 3, 5)) * 0.8
+    raise ValueError(shape)
+
+
+def render(voices, length):
+    """voices: (start, duration, f0, f1, shape, gain); frequency glides f0 -> f1."""
+    rng = random.Random(7)
+    n = int(length * RATE)
+    out = [0.0] * n
+    for start, dur, f0, f1, shape, gain in voices:
+        i0 = int(start * RATE)
+        for i in range(int(dur * RATE)):
+            if i0 + i >= n:
+                break
+            t = i / RATE
+            k = t / dur
+            f = f0 + (f1 - f0) * k
+            if shape == "noise":
+                s = rng.uniform(-1, 1)
+            else:
+                s = tone(f, t, shape)
+            out[i0 + i] += s * gain * env(t, dur, release=min(0.12, dur * 0.7))
+    peak = max(1e-9, max(abs(s) for s in out))
+    scale = min(1.0, 0.85 / peak)
+    return [s * scale for s in out]
+
+
+def notes(seq, step, shape="tri", gain=0.5, hold=1.6):
+    return [(i * step, step * hold, f, f, shape, gain) for i, f in enumerate(seq)]
+
+
+C5, E5, G5, C6, E6, G6 = 523.25, 659.25, 783.99, 1046.5, 1318.5, 1568.0
+
+CLIPS = {
+    # A short, soft wooden tick.
+    "Clicked": ([(0, 0.05, 1800, 1200, "sine", 0.6), (0, 0.02, 0, 0, "noise", 0.15)], 0.07),
+    # Two different blows so repeated hits do not drone.
+    "hit_1": ([(0, 0.09, 220, 90, "square", 0.5), (0, 0.05, 0, 0, "noise", 0.5)], 0.12),
+    "hit_2": ([(0, 0.10, 180, 70, "square", 0.5), (0.005, 0.06, 0, 0, "noise", 0.45)], 0.13),
+    # The critical: a bright crack over the blow.
+    "hit_4": ([(0, 0.14, 900, 300, "square", 0.35), (0, 0.08, 0, 0, "noise", 0.6),
+               (0.02, 0.16, 120, 60, "sine", 0.6)], 0.2),
+    "Lev_up": (notes([C5, E5, G5, C6, E6, G6], 0.07, gain=0.45, hold=2.2), 0.6),
+    "Shop": (notes([G5, C6], 0.08, "sine", 0.5, 2.5) + [(0.0, 0.3, 2637, 2637, "sine", 0.12)], 0.36),
+    "recover": ([(0, 0.45, 330, 660, "sine", 0.45), (0.05, 0.4, 495, 990, "sine", 0.25)], 0.5),
+    "Box": ([(0, 0.06, 0, 0, "noise", 0.4), (0.05, 0.12, 150, 110, "square", 0.4)]
+            + notes([E6, G6, C6 * 2], 0.06, "sine", 0.3, 2.0), 0.42),
+    "Quest": (notes([C5, G5, C6], 0.09, "tri", 0.5, 2.0), 0.4),
+    "error": ([(0, 0.12, 200, 180, "square", 0.4), (0.14, 0.16, 160, 140, "square", 0.4)], 0.32),
+    "Gem": (notes([E6, G6, C6 * 2, E6 * 2], 0.05, "sine", 0.35, 3.0), 0.45),
+}
+
+
+def write_wav(path, samples):
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(s * 32767)) for s in samples))
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    out = Path(argv[1])
+    out.mkdir(parents=True, exist_ok=True)
+    manifest = None
+    if "--manifest" in argv:
+        manifest = Path(argv[argv.index("--manifest") + 1])
+    total = 0
+    for name, (voices, length) in sorted(CLIPS.items()):
+        path = out / (name + ".wav")
+        write_wav(path, render(voices, length))
+        total += path.stat().st_size
+    if manifest:
+        manifest.parent.mkdir(parents=True, exist_ok=True)
+        manifest.write_text(json.dumps(sorted(CLIPS)) + "\n")
+    print("sounds: %d clips, %d KiB" % (len(CLIPS), total // 1024))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "player/Attribute_Manager.h"
+#include "player/FloatToInt.h"
 #include "player/IBattleSliderView.h"
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
@@ -59,9 +60,19 @@ Battle_Manager::Battle_Manager() {
   const std::int64_t ticks = platform::Clock::Current().LocalNow().Ticks();
   platform::SharedRandom::InitState(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks)));
   dungeon_manager = std::make_shared<Dungeon_Manager>();
+  ownDungeon_ = dungeon_manager.get();
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
   monster_manager = root ? root->monster_manager : nullptr;
   buff_manager = root ? root->buff_manager : nullptr;
+}
+
+Battle_Manager::~Battle_Manager() {
+  // The shared fields go with the manager that set them, so no stale
+  // managers outlive the run; a newer manager keeps its own.
+  if (dungeon_manager.get() != ownDungeon_) return;
+  monster_manager.reset();
+  buff_manager.reset();
+  dungeon_manager.reset();
 }
 
 void Battle_Manager::Battle_Start() {
@@ -152,8 +163,8 @@ std::vector<int>& Battle_Manager::Calculation_Damage(std::vector<int>& Battle_Da
     life = life_Value - damage;
     if (life <= 0.0f) life = 0.0f;
   }
-  Battle_Damage.push_back(static_cast<int>(life));
-  Battle_Damage.push_back(static_cast<int>(damage));
+  Battle_Damage.push_back(FloatToInt(life));
+  Battle_Damage.push_back(FloatToInt(damage));
   Battle_Damage.push_back(critical);
   Battle_Damage.push_back(dodge);
   if (battle_Slider) battle_Slider->Update_Slider(Battle_Damage);
@@ -162,7 +173,7 @@ std::vector<int>& Battle_Manager::Calculation_Damage(std::vector<int>& Battle_Da
 
 int Battle_Manager::Calculation_Recover(const std::vector<int>& Battle_Damage, Player_Data& player_Data) {
   const int damage = Battle_Damage[static_cast<std::size_t>(battle_damage_lsit::damage)];
-  const int stolen = Attribute_Manager::Get_GameBuffValue("Suckblood", static_cast<float>(damage)) - damage;
+  const int stolen = Attribute_Manager::Get_GameBuffValue("Suckblood", damage) - damage;
   if (stolen <= 0) return 0;
   player_Data.nowlife += stolen;
   if (Player_Manager* players = Players()) players->Set_NowLife(player_Data.nowlife);
@@ -181,7 +192,7 @@ void Battle_Manager::Cure(int RecoverLife) {
 void Battle_Manager::RecoverByTrun(int _life) {
   const std::shared_ptr<Player_Data> hero = Hero();
   if (!hero) return;
-  const int amount = _life != 0 ? static_cast<int>(static_cast<float>(_life) * 0.001f * static_cast<float>(hero->Maxlife))
+  const int amount = _life != 0 ? FloatToInt(static_cast<float>(_life) * 0.001f * static_cast<float>(hero->Maxlife))
                                 : Attributes(hero->attribute_basedata).recover;
   if (Player_Manager* players = Players()) players->Set_NowLife(hero->nowlife + amount);
   if (IBattleSliderView* bar = hero->Get_BattleSlider()) bar->Update_Slider(amount);

@@ -16,6 +16,9 @@ class Battle_Manager {
  public:
   // Seeds the shared generator from the clock and makes the dungeon manager.
   Battle_Manager();
+  ~Battle_Manager();
+  Battle_Manager(const Battle_Manager&) = delete;
+  Battle_Manager& operator=(const Battle_Manager&) = delete;
 
   static std::shared_ptr<Monster_Manager> monster_manager;
   static std::shared_ptr<Skill_Manager> skill_manager;
@@ -50,4 +53,6 @@ class Battle_Manager {
   void Cure(int RecoverLife);
   // Heals _life per mille of Maxlife, or the recover attribute when _life is 0.
   void RecoverByTrun(int _life);
+ private:
+  Dungeon_Manager* ownDungeon_ = nullptr;
 };

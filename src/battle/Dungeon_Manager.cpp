@@ -10,8 +10,13 @@
 #include "core/UI_StringData.h"
 #include "core/sRoot_InitRoot.h"
 #include "core/sRoot_LanguageConfig.h"
+#include "player/FloatToInt.h"
 #include "player/Player_Manager.h"
 #include "save/sRoot_SaveManager.h"
+#if __has_include("ui/UI_Manager.h")
+#include "ui/UI_Manager.h"
+#define GAME_HAS_UI_MANAGER 1
+#endif
 
 namespace {
 std::string Text(int id) {
@@ -45,7 +50,7 @@ void Dungeon_Manager::Next_Dungeon() {
 
 void Dungeon_Manager::Failed_Dungeon() {
   const float kept = static_cast<float>(nowdungeon - FirstDungeon) * 0.7f;
-  nowdungeon = FirstDungeon + static_cast<int>(kept);
+  nowdungeon = FirstDungeon + FloatToInt(kept);
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
   if (root && root->player_manager) root->player_manager->Reset_PlayerBattleData();
   Save_DungeonDave();
@@ -53,11 +58,17 @@ void Dungeon_Manager::Failed_Dungeon() {
     board->Clear_CardList();
     board->InitCreate_CardList();
   }
+  std::string content = Text(20);
+  for (auto at = content.find("{0}"); at != std::string::npos; at = content.find("{0}", at + 2))
+    content.replace(at, 3, "30");
   if (IAwardTipsView::instance) {
-    std::string content = Text(20);
-    if (const auto at = content.find("{0}"); at != std::string::npos) content.replace(at, 3, "30");
     IAwardTipsView::instance->Show_AwardTips(UI_StringData::Panel_Tips, Text(21), content, 0.5f);
   }
+#ifdef GAME_HAS_UI_MANAGER
+  else if (root && root->ui_manager) {
+    root->ui_manager->Show_AwardTips(UI_StringData::Panel_Tips, nullptr, Text(21), content, 0.5f);
+  }
+#endif
 }
 
 void Dungeon_Manager::Is_FailedOrNextWave() {

@@ -1,6 +1,6 @@
 #pragma once
 // The message panel as the dungeon logic opens it (title and text, no items).
-// The panel manager registers itself in `instance`; null until then.
+// When nothing registers in `instance`, the root's panel manager opens it.
 #include <string>
 
 class IAwardTipsView {

@@ -17,13 +17,14 @@ std::string_view Trim(std::string_view text) {
 }
 
 void LogBadCell(const char* kind, std::string_view text, std::string_view table, int id, std::string_view column) {
-  platform::Log::Error(std::string("Cell is not ") + kind + ": table " + std::string(table) + ", id " +
-                       std::to_string(id) + ", column " + std::string(column) + ", text \"" + std::string(text) +
-                       "\"");
+  platform::Log::Error("Configuration table Config/csv/" + std::string(table) + ", row id " + std::to_string(id) +
+                       ", column " + std::string(column) + ": \"" + std::string(text) + "\" is not " + kind +
+                       "; 0 is used");
 }
 
-// A missing row or column has been reported by the lookup already.
-bool AlreadyReported(std::string_view text) { return text == "数据查找不到！"; }
+// A missing table, row or column has been reported by the lookup already (an
+// empty table is quiet by design).
+bool AlreadyReported(std::string_view text) { return text == "数据查找不到！" || text == "无此表"; }
 
 }  // namespace
 

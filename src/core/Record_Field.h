@@ -35,10 +35,10 @@ struct Record_Field {
   std::string_view typeName;
   // Direct access for the scalar kinds; monostate for the others.
   std::variant<std::monostate, int T::*, std::int64_t T::*, float T::*, std::string T::*> scalar;
-  // The whole value as the save store keeps it, and back. FromJson leaves the
-  // field alone when the value does not fit its type.
+  // The whole value as the save store keeps it, and back. FromJson is false
+  // when the value did not fit its type (see Record_Json::FromJson).
   std::function<nlohmann::json(const T&)> ToJson;
-  std::function<void(T&, const nlohmann::json&)> FromJson;
+  std::function<bool(T&, const nlohmann::json&)> FromJson;
 
   // A field whose type name follows from its C++ type (int, std::int64_t, float,
   // std::string, std::shared_ptr<std::vector<int>> as an int array); records,
@@ -58,7 +58,9 @@ struct Record_Field {
                   std::is_same_v<M, std::string>)
       field.scalar = member;
     field.ToJson = [member](const T& record) { return Record_Json::ToJson(record.*member); };
-    field.FromJson = [member](T& record, const nlohmann::json& value) { Record_Json::FromJson(value, record.*member); };
+    field.FromJson = [member](T& record, const nlohmann::json& value) {
+      return Record_Json::FromJson(value, record.*member);
+    };
     return field;
   }
 

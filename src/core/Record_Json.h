@@ -21,8 +21,10 @@ class Record_Json {
  public:
   template <class V>
   static nlohmann::json ToJson(const V& value);
-  // Fills `out` from `value`; returns false and leaves `out` as it was when the
-  // value does not fit (wrong kind, out of range).
+  // Fills `out` from `value`; false when something did not fit (wrong kind, out
+  // of range). A scalar, list or array that does not fit leaves `out` as it
+  // was; a map keeps the entries that fit and a record the fields that fit, so
+  // one bad entry of a saved bag does not lose the rest.
   template <class V>
   static bool FromJson(const nlohmann::json& value, V& out);
 
@@ -111,10 +113,16 @@ bool Record_Json::FromJson(const nlohmann::json& value, V& out) {
       out.reset();
       return true;
     }
-    auto made = std::make_shared<typename V::element_type>();
-    if (!FromJson(value, *made)) return false;
+    using E = typename V::element_type;
+    auto made = std::make_shared<E>();
+    const bool fits = FromJson(value, *made);
+    // Maps and records of the right shape are kept with what fitted.
+    bool keep = fits;
+    if constexpr (IsMap<E>) keep = keep || value.is_array();
+    else if constexpr (Record_HasFields<E>) keep = keep || value.is_object();
+    if (!keep) return false;
     out = std::move(made);
-    return true;
+    return fits;
   } else if constexpr (IsOptional<V>::value) {
     if (value.is_null()) {
       out.reset();
@@ -145,24 +153,37 @@ bool Record_Json::FromJson(const nlohmann::json& value, V& out) {
   } else if constexpr (IsMap<V>) {
     if (!value.is_array()) return false;
     V made;
+    bool fits = true;
     for (const auto& pair : value) {
-      if (!pair.is_array() || pair.size() != 2) return false;
       typename V::key_type key{};
       typename V::mapped_type element{};
-      if (!FromJson(pair[0], key) || !FromJson(pair[1], element)) return false;
+      if (!pair.is_array() || pair.size() != 2 || !FromJson(pair[0], key)) {
+        fits = false;
+        continue;
+      }
+      // An entry whose value fits only in part is kept with what fitted.
+      if (!FromJson(pair[1], element)) {
+        fits = false;
+        if constexpr (IsSharedPtr<typename V::mapped_type>::value) {
+          if (!element) continue;
+        } else {
+          continue;
+        }
+      }
       made.insert_or_assign(std::move(key), std::move(element));
     }
     out = std::move(made);
-    return true;
+    return fits;
   } else if constexpr (Record_HasFields<V>) {
     if (!value.is_object()) return false;
     // Fields missing from the value keep their defaults, so records saved
     // before a field was added still load.
+    bool fits = true;
     for (const auto& field : V::Fields()) {
       const auto it = value.find(std::string(field.name));
-      if (it != value.end()) field.FromJson(out, *it);
+      if (it != value.end() && !field.FromJson(out, *it)) fits = false;
     }
-    return true;
+    return fits;
   } else {
     static_assert(!sizeof(V*), "a record stored in the save needs a static Fields() list");
   }

@@ -38,17 +38,19 @@ void sRoot_ConfigManger::InitLanguageXmlData() {
 bool sRoot_ConfigManger::ReadXmlData(std::string_view _xmlpathName) {
   const std::optional<std::string> text = platform::Resources::LoadText(_xmlpathName);
   if (!text) {
-    platform::Log::Error("Language data missing: " + std::string(_xmlpathName));
+    platform::Log::Error("Language data missing: " + std::string(_xmlpathName) + "; the configuration tables are not read");
     return false;
   }
   const auto children = platform::XmlReader::RootChildren(*text, "ROOT");
   if (!children) {
-    platform::Log::Error("Language data is not well-formed XML with a ROOT element: " + std::string(_xmlpathName));
+    platform::Log::Error("Language data " + std::string(_xmlpathName) +
+                         " is not well-formed XML with a ROOT element; the configuration tables are not read");
     return false;
   }
   for (const auto& element : *children) {
     if (!xml_ConifgData.emplace(element.name, element.innerText).second) {
-      platform::Log::Error("Language data holds the key twice: " + element.name);
+      platform::Log::Error("Language data " + std::string(_xmlpathName) + " holds the key " + element.name +
+                           " twice; the configuration tables are not read");
       return false;
     }
   }
@@ -57,8 +59,13 @@ bool sRoot_ConfigManger::ReadXmlData(std::string_view _xmlpathName) {
 
 void sRoot_ConfigManger::LoadCsvData() {
   for (const std::string& name : platform::Resources::ListFolder(kCsvFolder)) {
-    const std::optional<std::string> text = platform::Resources::LoadText(std::string(kCsvFolder) + "/" + name);
-    if (text) AddTable(name, *text);
+    const std::string path = std::string(kCsvFolder) + "/" + name;
+    const std::optional<std::string> text = platform::Resources::LoadText(path);
+    if (!text) {
+      platform::Log::Error("Configuration table " + path + " could not be read");
+      continue;
+    }
+    AddTable(name, *text);
   }
 }
 
@@ -75,10 +82,17 @@ void sRoot_ConfigManger::AddTable(std::string name, std::string_view text) {
   csv_ConifgData.insert_or_assign(std::move(name), std::move(table));
 }
 
+void sRoot_ConfigManger::ReportMissingTable(std::string_view name) {
+  // Once per table: every field of every record would repeat it.
+  if (!missingReported_.emplace(name).second) return;
+  platform::Log::Error(std::string(kNoTable) + ">>>:" + std::string(name) + " (no table " + kCsvFolder + "/" +
+                       std::string(name) + " was loaded)");
+}
+
 int sRoot_ConfigManger::Get_CsvMaxRow(std::string_view csvName) {
   const auto it = csv_ConifgData.find(csvName);
   if (it == csv_ConifgData.end()) {
-    platform::Log::Error(std::string(kNoTable) + ">>>:" + std::string(csvName));
+    ReportMissingTable(csvName);
     return 0;
   }
   return static_cast<int>(it->second.size());
@@ -87,7 +101,7 @@ int sRoot_ConfigManger::Get_CsvMaxRow(std::string_view csvName) {
 std::string sRoot_ConfigManger::GetDataByIDAndName(std::string_view Data_Name, int Data_Id, std::string_view Data_Key) {
   const auto table = csv_ConifgData.find(Data_Name);
   if (table == csv_ConifgData.end()) {
-    platform::Log::Error(std::string(kNoTable) + ">>>:" + std::string(Data_Name));
+    ReportMissingTable(Data_Name);
     return kNoTable;
   }
   if (table->second.empty()) return kNoTable;

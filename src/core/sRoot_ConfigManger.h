@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,11 +39,12 @@ class sRoot_ConfigManger : public platform::Behaviour {
   // Parses `text` and stores it as table `name` (replacing one of that name).
   void AddTable(std::string name, std::string_view text);
 
-  // Rows of the table, header included (0 for an unknown table, with an error log).
+  // Rows of the table, header included (0 for an unknown table, with one error log per table).
   int Get_CsvMaxRow(std::string_view csvName);
   // The cell of column Data_Key in the first row whose first cell is Data_Id in
-  // decimal (the header row included). "无此表" for an empty or unknown table;
-  // "数据查找不到！" plus an error log for a missing row or column.
+  // decimal (the header row included). "无此表" for an empty table, and for an
+  // unknown one with one error log per table; "数据查找不到！" plus an error log
+  // for a missing row or column.
   std::string GetDataByIDAndName(std::string_view Data_Name, int Data_Id, std::string_view Data_Key);
 
   static std::optional<std::string> GetValue(std::string_view key);
@@ -54,5 +56,8 @@ class sRoot_ConfigManger : public platform::Behaviour {
     std::unordered_map<std::string, std::size_t> rowById;     // first cell -> first row
     std::unordered_map<std::string, std::size_t> columnByName;  // header cell -> first index
   };
+  void ReportMissingTable(std::string_view name);
+
   std::map<std::string, TableIndex, std::less<>> index_;
+  std::set<std::string, std::less<>> missingReported_;
 };

@@ -4,6 +4,7 @@
 #include "core/sRoot_LanguageConfig.h"
 #include "items/RandomController.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Routine.h"
 #include "save/IGameDataChange.h"
@@ -27,6 +28,10 @@
 #if __has_include("ui/cPanel_Login.h")
 #include "ui/cPanel_Login.h"
 #define ROOT_HAS_LOGIN 1
+#endif
+#if __has_include("platform/Analytics.h")
+#include "platform/Analytics.h"
+#define ROOT_HAS_ANALYTICS 1
 #endif
 #if __has_include("rewards/cAnalytics_Event.h")
 #include "rewards/cAnalytics_Event.h"
@@ -98,6 +103,24 @@ platform::Routine GameTimer(sRoot_InitRoot* root) {
     co_await platform::Wait(1.0);
   }
 }
+
+#ifdef ROOT_HAS_ANALYTICS
+// Written against the contract's CheckDependencies(callback); the status is 0
+// when every dependency is available. Parts the platform does not offer are skipped.
+template <class A = platform::Analytics>
+void StartAnalytics() {
+  if constexpr (requires { A::CheckDependencies([](auto) {}); }) {
+    A::CheckDependencies([](auto status) {
+      const int value = static_cast<int>(status);
+      if (value == 0) {
+        if constexpr (requires { A::DefaultInstance(); }) A::DefaultInstance();
+      } else {
+        platform::Log::Error("Could not resolve all analytics dependencies: " + std::to_string(value));
+      }
+    });
+  }
+}
+#endif
 
 void RegisterResetHook() {
   static bool registered = false;
@@ -186,7 +209,12 @@ void sRoot_InitRoot::Awake() {
   StartRoutine(GameTimer(this));
 }
 
-void sRoot_InitRoot::Init_Analytics() {}
+void sRoot_InitRoot::Init_Analytics() {
+  // The answer comes later; start-up does not wait for it.
+#ifdef ROOT_HAS_ANALYTICS
+  StartAnalytics();
+#endif
+}
 
 void sRoot_InitRoot::ResetForTests() {
   instance = nullptr;

@@ -221,10 +221,11 @@ int Item_Manager::Strengthen_Level(int _pos) {
 
 std::shared_ptr<item_strengthenData> Item_Manager::Upgrade_PlayerStrengthen(int _pos) {
   const int level = Strengthen_Level(_pos);
-  if (level < 0) return nullptr;
+  // The top level is refused before any lookup: there is no next row to ask for.
+  if (level < 0 || level + 1 > Data_String::StrengthenMaxLevel) return nullptr;
   auto row = item_attribute->Get_itemstrengthenData(nullptr, level + 1);
   Money* money = sRoot_InitRoot::money.get();
-  if (level + 1 > Data_String::StrengthenMaxLevel || !row || !money) return nullptr;
+  if (!row || !money) return nullptr;
   if (money->GetGold() < static_cast<std::int64_t>(row->money)) return nullptr;
   money->Subtract_Gold(row->money);
   (*Array_PlayerStrengthen)[static_cast<std::size_t>(_pos)] += 1;
@@ -240,7 +241,9 @@ std::shared_ptr<item_strengthenData> Item_Manager::Get_StrengthenData(int _pos) 
 
 std::shared_ptr<item_strengthenData> Item_Manager::Get_StrengthenNextCost(int _pos) {
   const int level = Strengthen_Level(_pos);
-  return level < 0 ? nullptr : item_attribute->Get_itemstrengthenData(nullptr, level + 1);
+  // At the top level there is no next cost (and no row to look up).
+  if (level < 0 || level >= Data_String::StrengthenMaxLevel) return nullptr;
+  return item_attribute->Get_itemstrengthenData(nullptr, level + 1);
 }
 
 void Item_Manager::Get_PlayerItemSaveData() {

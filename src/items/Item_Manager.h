@@ -63,7 +63,7 @@ class Item_Manager {
   std::shared_ptr<item_strengthenData> Upgrade_PlayerStrengthen(int _pos);
   // Row of the slot's current level (its totalratio is the bonus).
   std::shared_ptr<item_strengthenData> Get_StrengthenData(int _pos);
-  // Row of the slot's next level (its money is the next cost).
+  // Row of the slot's next level (its money is the next cost); null at the top level.
   std::shared_ptr<item_strengthenData> Get_StrengthenNextCost(int _pos);
 
   void Get_PlayerItemSaveData();

@@ -3,6 +3,21 @@
 #include <cmath>
 
 namespace platform {
+namespace {
+JsonFields::BadFieldReporter& Reporter() {
+  static JsonFields::BadFieldReporter reporter;
+  return reporter;
+}
+}  // namespace
+
+void JsonFields::SetBadFieldReporter(BadFieldReporter reporter) { Reporter() = std::move(reporter); }
+
+const JsonFields::BadFieldReporter& JsonFields::CurrentBadFieldReporter() { return Reporter(); }
+
+bool JsonFields::Bad(const nlohmann::json& j, std::string_view key) {
+  if (Reporter()) Reporter()(j, key);
+  return false;
+}
 
 const nlohmann::json* JsonFields::Find(const nlohmann::json& j, std::string_view key) {
   if (!j.is_object()) return nullptr;
@@ -13,7 +28,7 @@ const nlohmann::json* JsonFields::Find(const nlohmann::json& j, std::string_view
 bool JsonFields::Read(const nlohmann::json& j, std::string_view key, bool& out) {
   const auto* v = Find(j, key);
   if (!v) return true;
-  if (!v->is_boolean()) return false;
+  if (!v->is_boolean()) return Bad(j, key);
   out = v->get<bool>();
   return true;
 }
@@ -29,13 +44,13 @@ bool JsonFields::Read(const nlohmann::json& j, std::string_view key, int& out) {
     out = static_cast<int>(std::lround(v->get<double>()));
     return true;
   }
-  return false;
+  return Bad(j, key);
 }
 
 bool JsonFields::Read(const nlohmann::json& j, std::string_view key, float& out) {
   const auto* v = Find(j, key);
   if (!v) return true;
-  if (!v->is_number()) return false;
+  if (!v->is_number()) return Bad(j, key);
   out = v->get<float>();
   return true;
 }
@@ -43,7 +58,7 @@ bool JsonFields::Read(const nlohmann::json& j, std::string_view key, float& out)
 bool JsonFields::Read(const nlohmann::json& j, std::string_view key, std::string& out) {
   const auto* v = Find(j, key);
   if (!v) return true;
-  if (!v->is_string()) return false;
+  if (!v->is_string()) return Bad(j, key);
   out = v->get<std::string>();
   return true;
 }
@@ -56,20 +71,24 @@ bool JsonFields::Read(const nlohmann::json& j, std::string_view key, Vec2& out) 
     return true;
   }
   if (v->is_object()) {
+    const auto* x = Find(*v, "x");
+    const auto* y = Find(*v, "y");
+    if ((x && !x->is_number()) || (y && !y->is_number())) return Bad(j, key);
     Vec2 r = out;
-    if (!Read(*v, "x", r.x) || !Read(*v, "y", r.y)) return false;
+    if (x) r.x = x->get<float>();
+    if (y) r.y = y->get<float>();
     out = r;
     return true;
   }
-  return false;
+  return Bad(j, key);
 }
 
 bool JsonFields::Read(const nlohmann::json& j, std::string_view key, Vec3& out) {
   const auto* v = Find(j, key);
   if (!v) return true;
-  if (!v->is_array() || v->size() < 2 || v->size() > 3) return false;
+  if (!v->is_array() || v->size() < 2 || v->size() > 3) return Bad(j, key);
   for (const auto& e : *v)
-    if (!e.is_number()) return false;
+    if (!e.is_number()) return Bad(j, key);
   out.x = (*v)[0].get<float>();
   out.y = (*v)[1].get<float>();
   if (v->size() == 3) out.z = (*v)[2].get<float>();
@@ -81,20 +100,20 @@ bool JsonFields::Read(const nlohmann::json& j, std::string_view key, Color& out)
   if (!v) return true;
   if (v->is_string()) {
     const auto color = Color::FromHex(v->get<std::string>());
-    if (!color) return false;
+    if (!color) return Bad(j, key);
     out = *color;
     return true;
   }
   if (v->is_array() && (v->size() == 3 || v->size() == 4)) {
     float c[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i < v->size(); ++i) {
-      if (!(*v)[i].is_number()) return false;
+      if (!(*v)[i].is_number()) return Bad(j, key);
       c[i] = (*v)[i].get<float>();
     }
     out = {c[0], c[1], c[2], c[3]};
     return true;
   }
-  return false;
+  return Bad(j, key);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Reads optional, typed fields from template JSON without exceptions: a
 // missing key keeps the current value; a key of the wrong type keeps it too
 // and returns false so the caller can report it.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,15 @@ class JsonFields {
   static bool Read(const nlohmann::json& j, std::string_view key, Color& out);
   // The member, or nullptr when absent.
   static const nlohmann::json* Find(const nlohmann::json& j, std::string_view key);
+
+  // While set, every field of the wrong type is passed to it (the template
+  // loader names the file and the JSON pointer); nullptr turns it off.
+  using BadFieldReporter = std::function<void(const nlohmann::json& object, std::string_view key)>;
+  static void SetBadFieldReporter(BadFieldReporter reporter);
+  static const BadFieldReporter& CurrentBadFieldReporter();
+
+ private:
+  static bool Bad(const nlohmann::json& j, std::string_view key);
 };
 
 }  // namespace platform

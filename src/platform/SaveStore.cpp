@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/Log.h"
@@ -37,6 +38,19 @@ bool WriteAll(const std::filesystem::path& file, const std::string& text) {
   return ok;
 }
 
+// Makes the renames durable too (a power cut, not only a crash).
+void SyncFolder(const std::filesystem::path& file) {
+#ifndef GAME_WEB
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+#else
+  (void)file;
+#endif
+}
+
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path file) : file_(std::move(file)) {}
@@ -45,49 +59,113 @@ void SaveStore::SetWriteListener(std::function<void(const std::filesystem::path&
   WriteListener() = std::move(listener);
 }
 
+std::filesystem::path SaveStore::BackupFile() const {
+  std::filesystem::path backup = file_;
+  backup += ".bak";
+  return backup;
+}
+
+std::optional<nlohmann::json> SaveStore::ReadDocument(const std::filesystem::path& file) {
+  const std::optional<std::string> text = ReadAll(file);
+  if (!text) return std::nullopt;
+  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  return parsed;
+}
+
+std::optional<std::filesystem::path> SaveStore::FreeAsideName(const std::filesystem::path& of) const {
+  std::error_code error;
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path aside = of;
+    aside += ".broken" + std::to_string(n);
+    if (!std::filesystem::exists(aside, error)) return aside;
+  }
+  return std::nullopt;
+}
+
 void SaveStore::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   document_ = nlohmann::json::object();
+  exists_ = false;
+  fromBackup_ = false;
   std::error_code error;
-  exists_ = std::filesystem::exists(file_, error);
-  if (!exists_) return;
-  const std::optional<std::string> text = ReadAll(file_);
-  if (text) {
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-      document_ = std::move(parsed);
+  const bool mainExists = std::filesystem::exists(file_, error);
+  std::string problem;  // what happened to the file, for the one log line
+  if (mainExists) {
+    if (auto parsed = ReadDocument(file_)) {
+      document_ = std::move(*parsed);
+      exists_ = true;
+      return;
+    }
+    // Keep the unreadable file for whoever can repair it.
+    if (const auto aside = MoveAside()) {
+      problem = "Save file " + file_.string() + " could not be read; kept as " + aside->string();
+    } else {
+      blocked_ = true;
+      Log::Error("Save file " + file_.string() +
+                 " could not be read nor moved aside; it is left alone and nothing is saved over it");
       return;
     }
   }
-  // Keep the unreadable file for whoever can repair it and start empty.
-  if (const auto aside = MoveAside()) {
-    Log::Error("Save file " + file_.string() + " could not be read; kept as " + aside->string() +
-               " and a new save is started");
-  } else {
-    blocked_ = true;
-    exists_ = false;
-    Log::Error("Save file " + file_.string() +
-               " could not be read nor moved aside; it is left alone and nothing is saved over it");
+  // A crash between the two renames of a write leaves only the backup.
+  const std::filesystem::path backup = BackupFile();
+  if (std::filesystem::exists(backup, error)) {
+    if (auto parsed = ReadDocument(backup)) {
+      document_ = std::move(*parsed);
+      exists_ = true;
+      fromBackup_ = true;
+      if (mainExists) Log::Error(problem + "; the previous save " + backup.string() + " is used");
+      else Log::Warning("Save file " + file_.string() + " is missing; the previous save " + backup.string() + " is used");
+      return;
+    }
+    if (mainExists) Log::Error(problem);
+    // A later write turns the file into the backup: keep the bad one first.
+    const auto aside = FreeAsideName(backup);
+    if (aside) std::filesystem::rename(backup, *aside, error);
+    if (!aside || error) {
+      blocked_ = true;
+      Log::Error("Backup save " + backup.string() + " could not be read nor moved aside; nothing is saved over it");
+      return;
+    }
+    Log::Error("Backup save " + backup.string() + " could not be read; kept as " + aside->string() +
+               "; a new save is started");
+    return;
   }
+  if (mainExists) Log::Error(problem + "; a new save is started");
 }
 
 std::optional<std::filesystem::path> SaveStore::MoveAside() {
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) return std::nullopt;
-  for (int n = 1; n < 1000; ++n) {
-    std::filesystem::path aside = file_;
-    aside += ".broken" + std::to_string(n);
-    if (std::filesystem::exists(aside, error)) continue;
-    std::filesystem::rename(file_, aside, error);
-    if (error) return std::nullopt;
-    loaded_ = true;
-    exists_ = false;
-    blocked_ = false;
-    document_ = nlohmann::json::object();
-    return aside;
+  const auto aside = FreeAsideName(file_);
+  if (!aside) return std::nullopt;
+  std::filesystem::rename(file_, *aside, error);
+  if (error) return std::nullopt;
+  loaded_ = true;
+  exists_ = false;
+  fromBackup_ = false;
+  blocked_ = false;
+  document_ = nlohmann::json::object();
+  return aside;
+}
+
+std::optional<std::filesystem::path> SaveStore::CopyAside() {
+  std::error_code error;
+  if (!std::filesystem::exists(file_, error)) return std::nullopt;
+  const auto aside = FreeAsideName(file_);
+  if (!aside) return std::nullopt;
+  const std::optional<std::string> text = ReadAll(file_);
+  if (!text || !WriteAll(*aside, *text)) {
+    std::filesystem::remove(*aside, error);
+    return std::nullopt;
   }
-  return std::nullopt;
+  return aside;
+}
+
+bool SaveStore::LoadedFromBackup() {
+  EnsureLoaded();
+  return fromBackup_;
 }
 
 bool SaveStore::FileExists() {
@@ -104,8 +182,10 @@ void SaveStore::DeleteFile() {
   EnsureLoaded();
   std::error_code error;
   std::filesystem::remove(file_, error);
+  std::filesystem::remove(BackupFile(), error);
   document_ = nlohmann::json::object();
   exists_ = false;
+  fromBackup_ = false;
 }
 
 bool SaveStore::Save(std::string_view key, std::string_view type, nlohmann::json value) {
@@ -194,13 +274,21 @@ bool SaveStore::WriteFile() {
     Log::Error("Save file " + file_.string() + " could not be written; the previous one is kept");
     return false;
   }
+  // The current file becomes the backup; a crash right after this leaves the
+  // backup, which the next start reads.
+  if (std::filesystem::exists(file_, error)) {
+    std::filesystem::rename(file_, BackupFile(), error);
+    if (error) Log::Warning("Save file " + file_.string() + " could not be kept as the backup");
+  }
   std::filesystem::rename(temp, file_, error);
   if (error) {
     std::filesystem::remove(temp, error);
     Log::Error("Save file " + file_.string() + " could not be replaced; the previous one is kept");
     return false;
   }
+  SyncFolder(file_);
   exists_ = true;
+  fromBackup_ = false;
   if (WriteListener()) WriteListener()(file_);
   return true;
 }

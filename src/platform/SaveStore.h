@@ -1,8 +1,9 @@
 #pragma once
 // The key-value save file: typed values under text keys in one JSON file.
-// Writes replace the file atomically (temp file, flush, rename), so a crash
-// mid-write leaves the last good file. A file that exists but cannot be read
-// is moved aside, never overwritten, and the store starts empty.
+// A write goes to "<file>.tmp" (flushed to disk), the current file becomes
+// "<file>.bak", and the temp file takes its place; so a crash at any moment
+// leaves the last or the previous good save. A file that exists but cannot be
+// read is moved aside, never overwritten, and the backup is used instead.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,14 +24,22 @@ class SaveStore {
   explicit SaveStore(std::filesystem::path file);
 
   const std::filesystem::path& File() const { return file_; }
+  // The previous good save ("<file>.bak").
+  std::filesystem::path BackupFile() const;
 
+  // True when a readable save was found (the file, else the backup).
   bool FileExists();
   bool KeyExists(std::string_view key);
-  // Removes the file (the store is empty afterwards).
+  // Removes the file and its backup (the store is empty afterwards).
   void DeleteFile();
   // Renames the file to a free "<file>.broken<n>" name and starts empty; the
   // path kept, or nullopt when there was no file or the rename failed.
   std::optional<std::filesystem::path> MoveAside();
+  // Copies the file to a free "<file>.broken<n>" name and changes nothing else
+  // (a readable file holding bad values, kept before it is written over).
+  std::optional<std::filesystem::path> CopyAside();
+  // True when the values came from the backup because the file was missing or unreadable.
+  bool LoadedFromBackup();
 
   // Stores `value` under `key` with a type name; loading asks for the same type.
   // Outside a batch each call writes the file; false when the write failed.
@@ -65,11 +74,15 @@ class SaveStore {
  private:
   void EnsureLoaded();
   bool WriteFile();
+  // The parsed object of `file`, nullopt when it cannot be read as one.
+  static std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& file);
+  std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& of) const;
 
   std::filesystem::path file_;
   nlohmann::json document_ = nlohmann::json::object();
   bool loaded_ = false;
   bool exists_ = false;
+  bool fromBackup_ = false;
   // Set when an unreadable file could not be moved aside: never write over it.
   bool blocked_ = false;
   int batchDepth_ = 0;

@@ -68,8 +68,7 @@ void Attribute_Manager::UpdateTotal_PlayerAttribute() {
     const auto base = static_cast<std::int32_t>(static_cast<std::uint32_t>(Slot(level, i)) +
                                                 static_cast<std::uint32_t>(Slot(items, i)) +
                                                 static_cast<std::uint32_t>(Slot(used, i)));
-    const int total = Get_GameBuffValue(Buff_effectType_Name(static_cast<Buff_effectType>(i)),
-                                        static_cast<float>(base));
+    const int total = Get_GameBuffValue(Buff_effectType_Name(static_cast<Buff_effectType>(i)), base);
     Total_GameAttribute[static_cast<std::size_t>(i)] = total;
     power += static_cast<std::uint32_t>(total) *
              static_cast<std::uint32_t>(Data_String::attScore[static_cast<std::size_t>(i)]);
@@ -89,13 +88,18 @@ int Attribute_Manager::Get_PlayerAttributByLevel(int Att_type) {
   return 1;
 }
 
-int Attribute_Manager::Get_GameBuffValue(std::string_view _Buff_effectType, float _InitValue) {
+int Attribute_Manager::Get_GameBuffValue(std::string_view _Buff_effectType, int _InitValue) {
 #ifdef GAME_HAS_TALENTS
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
-  if (root && root->talent_manager && root->talent_manager->talent_gamebuff)
-    return root->talent_manager->talent_gamebuff->Get_GameBuffValue(_Buff_effectType, _InitValue);
+  if (root && root->talent_manager && root->talent_manager->talent_gamebuff) {
+    Talent_GameBuff& buffs = *root->talent_manager->talent_gamebuff;
+    // Without a buff of the kind the value stays exact; through a float it
+    // would lose its low digits above 2^24.
+    if (buffs.Talent_GameBuffList.find(_Buff_effectType) != buffs.Talent_GameBuffList.end())
+      return buffs.Get_GameBuffValue(_Buff_effectType, static_cast<float>(_InitValue));
+  }
 #else
   (void)_Buff_effectType;
 #endif
-  return static_cast<int>(_InitValue);
+  return _InitValue;
 }

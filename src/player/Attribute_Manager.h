@@ -26,6 +26,6 @@ class Attribute_Manager {
   int Get_PlayerAttributByLevel(int Att_type);
 
   // A value raised by the talent game buffs of that kind (a Buff_effectType
-  // name); the value itself, truncated, while no talents run.
-  static int Get_GameBuffValue(std::string_view _Buff_effectType, float _InitValue);
+  // name); the value itself while no buff of the kind is active.
+  static int Get_GameBuffValue(std::string_view _Buff_effectType, int _InitValue);
 };

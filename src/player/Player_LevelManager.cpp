@@ -13,6 +13,10 @@
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
 #include "save/sRoot_SaveManager.h"
+#if __has_include("rewards/cAnalytics_Event.h")
+#include "rewards/cAnalytics_Event.h"
+#define GAME_HAS_ANALYTICS_EVENT 1
+#endif
 #if __has_include("talents/Talent_Manager.h")
 #include "talents/Talent_Manager.h"
 #define GAME_HAS_TALENTS 1
@@ -35,7 +39,7 @@ int Player_LevelManager::getNextExp(int _level) {
 }
 
 void Player_LevelManager::upLevel(int _addexp) {
-  const int amount = Attribute_Manager::Get_GameBuffValue("AddExp", static_cast<float>(_addexp));
+  const int amount = Attribute_Manager::Get_GameBuffValue("AddExp", _addexp);
   bool gained = false;
   if (nowLevelExp + amount < getNextExp(nowLevel)) {
     nowLevelExp += amount;
@@ -73,6 +77,9 @@ void Player_LevelManager::upLevel(int _addexp) {
   if (IMsgTipView::instance) IMsgTipView::instance->Create_DefaultToast(17, Data_String::TipType_Default, std::to_string(amount));
   Save_PlayerLevel();
   Update_PlayerLevel();
+#ifdef GAME_HAS_ANALYTICS_EVENT
+  if (root && root->cAnalytics_Event) root->cAnalytics_Event->LogEvent_LevelUp();
+#endif
 }
 
 void Player_LevelManager::GetDungeonExp(int boss) {

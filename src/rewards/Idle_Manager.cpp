@@ -1,6 +1,7 @@
 #include "rewards/Idle_Manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -93,6 +94,10 @@ void Idle_Manager::Calculation_OfflineAward() {
     IAwardView::instance->AwardTips(itemlist, "OfflineTime " + Tool::ChangeColor(1, std::to_string(minutes) + "/480") +
                                                   " Minutes,GetReward: ");
   record.IsReceived = 1;
+  // The paid absence ends here: a run that ends without the quit handler
+  // (killed in the background, a closed tab) must not be paid again from the
+  // old logout stamp at the next login.
+  record.LogoutTime = record.LoginTime;
 }
 
 void Idle_Manager::Add_IdleAward() {

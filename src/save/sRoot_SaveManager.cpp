@@ -1,11 +1,13 @@
 #include "save/sRoot_SaveManager.h"
 
+#include <vector>
+
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Routine.h"
 #include "rewards/TimeController.h"
 #include "ui/Tool.h"
-#include "platform/Routine.h"
 
 sRoot_SaveManager* sRoot_SaveManager::instance = nullptr;
 
@@ -137,13 +139,26 @@ void sRoot_SaveManager::Save() {
 void sRoot_SaveManager::Load() {
   platform::SaveStore& store = Store();
   Save_Data& record = *cDataSave;
-  // A key the file does not hold leaves its field as it is.
+  std::vector<std::string> badKeys;
+  // A key the file does not hold leaves its field as it is; one that holds a
+  // value of another kind keeps what fits and is reported below.
+  auto loadKey = [&](const Record_Field<Save_Data>& field, std::string_view key, std::string_view type) {
+    if (!store.KeyExists(key)) return;
+    const auto value = store.Load(key, type);
+    if (!value || !field.FromJson(record, *value)) badKeys.emplace_back(key);
+  };
   for (const auto& field : Save_Data::Fields())
-    if (IsLoopType(field.typeName))
-      if (const auto value = store.Load(field.name, field.typeName)) field.FromJson(record, *value);
+    if (IsLoopType(field.typeName)) loadKey(field, field.name, field.typeName);
   for (const MapKey& map : kMaps)
-    if (const auto* field = FindField(map.key))
-      if (const auto value = store.Load(map.key, map.type)) field->FromJson(record, *value);
+    if (const auto* field = FindField(map.key)) loadKey(*field, map.key, map.type);
+  if (badKeys.empty()) return;
+  std::string keys;
+  for (const std::string& key : badKeys) keys += (keys.empty() ? "" : ", ") + key;
+  // The next write replaces the file, so keep a copy of it as it was.
+  const auto aside = store.CopyAside();
+  platform::Log::Error("Save file " + store.File().string() + " holds values that do not fit under " + keys +
+                       "; they keep their defaults (or what fitted)" +
+                       (aside ? ", the file is kept as " + aside->string() : std::string()));
 }
 
 void sRoot_SaveManager::SaveByDic() {
@@ -163,6 +178,12 @@ void sRoot_SaveManager::LoadByDic() {
     return;
   }
   cDataSave = it->second;
+}
+
+void sRoot_SaveManager::Flush_PendingSave() {
+  if (SaveRequest <= 0) return;
+  SaveRequest = 0;
+  SaveAll();
 }
 
 void sRoot_SaveManager::OnApplicationQuit() {

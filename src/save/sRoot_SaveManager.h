@@ -35,6 +35,9 @@ class sRoot_SaveManager : public platform::Behaviour {
   void Save_SaveData(const std::shared_ptr<Save_Data>& _SaveData = nullptr);
   // Writes the record now (by SaveMode: 0 fields, 1 dictionary).
   void SaveAll();
+  // Writes at once when a save was requested and not yet written (the web page
+  // going to the background); nothing otherwise.
+  void Flush_PendingSave();
   // Reads the record from the file; the argument only names it in the log line.
   void Load_SaveData(const Save_Data* _SaveData);
 

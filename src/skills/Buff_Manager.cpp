@@ -165,7 +165,10 @@ void Buff_Manager::Trigger_Buff(const std::shared_ptr<Buff_Data>& _buff_data) {
   _buff_data->BuffSerialid += 1;
   // The handle is stored only after the first step ran, so a notice raised by
   // that step (its first hit killed the target) does not stop this instance.
-  effect->buffTimer = platform::StartRoutine(OwnerNode.get(), CoolTimeDown(effect));
+  // Without a buff view (tools, early start-up) the timers run on the root's node.
+  platform::Node* owner = OwnerNode.get();
+  if (!owner && sRoot_InitRoot::instance) owner = sRoot_InitRoot::instance->node();
+  effect->buffTimer = platform::StartRoutine(owner, CoolTimeDown(effect));
 }
 
 platform::Routine Buff_Manager::CoolTimeDown(std::shared_ptr<IBuff> _buff) {
@@ -178,6 +181,9 @@ platform::Routine Buff_Manager::CoolTimeDown(std::shared_ptr<IBuff> _buff) {
     co_await platform::Wait(Data_String::Buff_TimeTick / 1000.0f);
     _buff->BuffRemainTime -= Data_String::Buff_TimeTick;
     _buff->Time_Buff();
+    // Its own tick may have killed the target, and the notice stopped this
+    // instance: a stopped instance does not end the stack a second time.
+    if (!platform::IsRunning(_buff->buffTimer)) co_return;
     if (_buff->BuffRemainTime <= 0.0f) {
       _buff->End_Buff();
       co_return;

@@ -33,6 +33,7 @@ class Buff_Manager {
 
   // The node instance timers run on: the buff view puts its own node here when
   // it registers; tests set one. Timers end when it is hidden or destroyed.
+  // Unset (or gone), they run on the game root's node.
   static platform::NodeRef OwnerNode;
 
   // The row, loaded on first request.

@@ -68,3 +68,12 @@ bool IPanel::On_Button(std::string_view buttonName, std::function<void()> listen
   button->AddListener(std::move(listener));
   return true;
 }
+
+bool IPanel::Bind_Button(std::string_view buttonName, std::function<void()> listener) {
+  platform::Button* button = Get_Button(buttonName);
+  if (!button) return false;
+  const auto it = boundTokens_.find(buttonName);
+  if (it != boundTokens_.end()) button->RemoveListener(it->second);
+  boundTokens_[std::string(buttonName)] = button->AddListener(std::move(listener));
+  return true;
+}

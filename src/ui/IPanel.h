@@ -72,7 +72,12 @@ class IPanel {
   platform::Button* Get_Button(std::string_view buttonName);
   // Adds a click listener to the button of that name; false when there is none.
   bool On_Button(std::string_view buttonName, std::function<void()> listener);
+  // Like On_Button, but replaces the listener this call bound to that button
+  // before: for panels that wire their buttons on every entry. The click
+  // sound stays.
+  bool Bind_Button(std::string_view buttonName, std::function<void()> listener);
 
  private:
   UI_PanelList ownList_;
+  std::map<std::string, int, std::less<>> boundTokens_;
 };

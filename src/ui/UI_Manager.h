@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/NodeRef.h"
+#include "battle/IAwardTipsView.h"
 #include "save/IGameDataChange.h"
 #include "ui/GameDataChange_Event.h"
 #include "ui/IPanel.h"
@@ -17,7 +18,7 @@ namespace platform {
 class Node;
 }
 
-class UI_Manager : public IGameDataChange {
+class UI_Manager : public IGameDataChange, public IAwardTipsView {
  public:
   // Finds "Canvas" and its layers "UI_Dynamic", "UI_Battle", "UI_Tips";
   // "Canvas can find！" at error level when there is no canvas.
@@ -60,6 +61,9 @@ class UI_Manager : public IGameDataChange {
   // _item_List null: a message only. closeTime: seconds until the close button works.
   void Show_AwardTips(std::string_view _UIName, const std::vector<std::shared_ptr<::Item_Data>>* _item_List,
                       const std::string& title, const std::string& content, float closeTime);
+  // IAwardTipsView: a title and a message, no items (the lost-run message).
+  void Show_AwardTips(const std::string& _UIName, const std::string& title, const std::string& content,
+                      float closeTime) override;
   void HideTips(std::string_view _UIName);
   // Destroys the view and takes the panel out of the registry.
   void DestroyUI(IPanel* _IPanel);

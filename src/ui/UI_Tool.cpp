@@ -4,7 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/Log.h"
-#include "ui/sRoot_SoundManger.h"
+#include "player/ISoundView.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ std::shared_ptr<UI_ButtonList> UI_Tool::GetPanelButtonList(std::shared_ptr<UI_Bu
       if (auto* button = n->GetComponent<platform::Button>()) {
         list->try_emplace(n->Name(), n->Ref());
         button->AddListener([] {
-          if (sRoot_SoundManger::instance) sRoot_SoundManger::instance->AudioPlay_AtPoint("Clicked");
+          if (ISoundView::instance) ISoundView::instance->AudioPlay_AtPoint("Clicked");
         });
       }
       return false;

@@ -13,7 +13,7 @@ import tables as T
 # Element name -> text. The game loads these into its XML map at start-up;
 # screens may use them as labels. Names must be unique under ROOT.
 LANGUAGE = [
-    ("GameName", "Dungeon Cards"),
+    ("GameName", "Ninefold Descent"),
     ("Tab_Castle", "Castle"), ("Tab_Talent", "Talents"), ("Tab_Battle", "Battle"),
     ("Tab_Item", "Bag"), ("Tab_Recharge", "Gems"),
     ("Title_Shop", "Shop"), ("Title_Daily", "Daily Rewards"), ("Title_Upgrade", "Strengthen"),
@@ -59,35 +59,33 @@ def price_text(cents):
 
 
 def product_catalogue():
+    """{"products": [{id, storeIds, title, description, price}]}: the shape the
+    purchase service reads. The pack screen credits the description as a gem count."""
     products = []
     for i, (gems, cents, title) in enumerate(GEM_PACKS, start=1):
-        pid = "gems_%d" % i
         products.append({
-            "id": pid,
-            "type": "consumable",
-            "storeIds": {"apple": "dungeoncards.gems.%d" % i, "google": "dungeoncards_gems_%d" % i},
-            "priceCents": cents,
-            "localized": {"en": {"title": title, "description": str(gems), "price": price_text(cents)}},
+            "id": "gems_%d" % i,
+            "storeIds": {"apple": "ninefold.gems.%d" % i, "google": "ninefold_gems_%d" % i},
+            "title": title,
+            "description": str(gems),
+            "price": price_text(cents),
         })
     # After the packs, so the pack list (six at most) never shows it.
     products.append({
         "id": NEWBIE_GIFT,
-        "type": "nonconsumable",
-        "storeIds": {"apple": "dungeoncards.newbiegift", "google": "dungeoncards_newbie_gift"},
-        "priceCents": GIFT_PRICE,
-        "localized": {"en": {
-            "title": "Newbie Gift",
-            "description": "Once per hero: Epic Copper Gauntlets, a Hero's Cache and three talent materials.",
-            "price": price_text(GIFT_PRICE)}},
+        "storeIds": {"apple": "ninefold.newbiegift", "google": "ninefold_newbie_gift"},
+        "title": "Newbie Gift",
+        "description": "Once per hero: Epic Copper Gauntlets, a Hero's Cache and three talent materials.",
+        "price": price_text(GIFT_PRICE),
     })
-    text = json.dumps({"version": 1, "defaultLocale": "en", "products": products}, indent=2, ensure_ascii=False)
+    text = json.dumps({"products": products}, indent=2, ensure_ascii=False)
     return (text + "\n").encode("utf-8")
 
 
 # ---------------------------------------------------------------- pictures
 
 SLOT_KEYWORDS = ["sword", "helmet", "chest armor", "gauntlet", "boot", "ring", "amulet", "rune stone"]
-EVENT_CARDS = [(2, "Shop", "shop stall (never dealt)"), (3, "Rest", "campfire"), (5, "Treasure", "treasure chest"),
+EVENT_CARDS = [(2, "Shop", "shop stall"), (3, "Rest", "campfire"), (5, "Treasure", "treasure chest"),
                (8, "Life", "heart"), (9, "Attack", "crossed swords"), (10, "Defense", "shield")]
 BOX_KEYWORDS = {
     100001: "coin pouch", 100002: "coin chest", 100003: "gem pouch", 100004: "gem chest",
@@ -98,7 +96,8 @@ MATERIAL_KEYWORDS = {100031: "flame shard", 100032: "heart stone", 100033: "gold
 
 
 def sprites(ctx, tables):
-    """Resource path -> hint for the picture maker."""
+    """Resource path -> hint for the picture maker: a short subject ("hint") plus
+    the fields the art script understands (kind, keyword, name, slot, tier, quality)."""
     out = {}
     _, items = tables["item_type"]
     by_icon = {}
@@ -107,44 +106,51 @@ def sprites(ctx, tables):
     for icon, row in sorted(by_icon.items()):
         iid, name, quality = row[0], row[1], row[4]
         if iid == T.GOLD:
-            hint = {"kind": "currency", "keyword": "gold coins", "note": "also the shop's gold price icon"}
+            hint = {"hint": "pile of gold coins", "kind": "gold", "keyword": "gold coins",
+                    "note": "also the shop's gold price icon"}
         elif iid == T.GEMS:
-            hint = {"kind": "currency", "keyword": "gems", "note": "also the shop's gem price icon"}
+            hint = {"hint": "cut gems", "kind": "gem", "keyword": "gems", "note": "also the shop's gem price icon"}
         elif row[3] == 1:
             tier, slot = row[9], row[8]
-            hint = {"kind": "equipment", "slot": N.SLOT_NAMES[slot], "tier": tier,
-                    "material": N.TIER_WORDS[tier - 1], "keyword": SLOT_KEYWORDS[slot],
+            hint = {"hint": "%s %s" % (N.TIER_WORDS[tier - 1].lower(), SLOT_KEYWORDS[slot]),
+                    "kind": "equip", "slot": slot, "tier": tier, "maxTier": R.TIERS,
+                    "keyword": SLOT_KEYWORDS[slot],
                     "note": "one picture for all six qualities; the cell frame shows quality"}
         elif row[3] == 2:
-            hint = {"kind": "talent material", "name": name, "quality": quality,
-                    "keyword": MATERIAL_KEYWORDS[iid]}
+            hint = {"hint": "%s, %s" % (MATERIAL_KEYWORDS[iid], N.QUALITY_WORDS[quality].lower()),
+                    "kind": "material", "name": name, "quality": quality, "keyword": MATERIAL_KEYWORDS[iid]}
         elif iid in BOX_KEYWORDS:
-            hint = {"kind": "usable item", "name": name, "quality": quality, "keyword": BOX_KEYWORDS[iid]}
+            hint = {"hint": "%s, %s" % (BOX_KEYWORDS[iid], N.QUALITY_WORDS[quality].lower()),
+                    "kind": "item", "name": name, "quality": quality, "keyword": BOX_KEYWORDS[iid]}
         else:
             tier = iid - T.CHEST_BASE
-            hint = {"kind": "usable item", "name": name, "quality": quality, "tier": tier,
-                    "keyword": "weapon chest", "material": N.TIER_WORDS[tier - 1]}
+            hint = {"hint": "%s-bound equipment chest" % N.TIER_WORDS[tier - 1].lower(), "kind": "item",
+                    "name": name, "quality": quality, "tier": tier, "keyword": "chest"}
         out["UI/Item/%d" % icon] = hint
     for t in R.TALENTS:
         effect = t[8][0][0]
-        out["UI/Item/%d" % t[0]] = {"kind": "talent", "name": t[1], "effect": effect, "quality": t[7],
+        out["UI/Item/%d" % t[0]] = {"hint": "talent %s: %s" % (t[1].lower(), TALENT_KEYWORDS[effect]),
+                                     "kind": "talent", "name": t[1], "effect": effect, "quality": t[7],
                                      "keyword": TALENT_KEYWORDS[effect]}
-    out["UI/Skill/%d" % R.HERO_SKILL] = {"kind": "skill", "name": "Strike", "keyword": "sword slash",
-                                         "note": "the hero's only battle skill button"}
+    out["UI/Skill/%d" % R.HERO_SKILL] = {"hint": "sword slash", "kind": "skill", "name": "Strike",
+                                         "keyword": "sword slash", "note": "the hero's only battle skill button"}
     for kind, name, keyword in EVENT_CARDS:
-        out["UI/Common/Event%d" % kind] = {"kind": "event card", "name": name, "keyword": keyword}
+        out["UI/Common/Event%d" % kind] = {"hint": keyword, "kind": "event", "name": name, "keyword": keyword}
     families = [f for f, _ in N.FAMILIES]
     for n in range(1, 315):
-        out["UI/Monster/monster/%d" % n] = {"kind": "monster", "keyword": families[(n - 1) % len(families)],
+        fam = families[(n - 1) // 3 % len(families)]
+        out["UI/Monster/monster/%d" % n] = {"hint": fam.lower(), "kind": "monster", "keyword": fam,
+                                            "tier": (n - 1) // 3 + 1,
                                             "note": "picked at random for ordinary monster cards"}
     bosses = [b for _, b in N.FAMILIES]
     for n in range(1, 77):
-        out["UI/Monster/boss/%d" % n] = {"kind": "boss", "keyword": bosses[(n - 1) % len(bosses)],
+        boss = bosses[(n - 1) % len(bosses)]
+        out["UI/Monster/boss/%d" % n] = {"hint": boss.lower(), "kind": "boss", "keyword": boss,
                                          "note": "picked at random for boss cards"}
     for i, (gems, _, title) in enumerate(GEM_PACKS):
-        out["UI/Recharge/set_icon_gem_%d" % i] = {"kind": "gem pack", "gems": gems, "keyword": "pile of gems",
-                                                  "size": i + 1}
-    text = json.dumps(out, indent=1, sort_keys=False, ensure_ascii=False)
+        out["UI/Recharge/set_icon_gem_%d" % i] = {"hint": "pile of gems, size %d of 6" % (i + 1),
+                                                  "kind": "gempack", "gems": gems, "keyword": "pile of gems"}
+    text = json.dumps(out, indent=1, ensure_ascii=False)
     return (text + "\n").encode("utf-8")
 
 

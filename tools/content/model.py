@@ -76,9 +76,48 @@ def strengthen_costs():
     return costs
 
 
+def level_path():
+    """Per layer: the reference player's level on arrival and the minutes of
+    active play spent getting there. Levels come from kills alone, so gear
+    never feeds back into this."""
+    exp = level_exp_table()
+    levels, minutes = [], []
+    level, exp_in, seconds = 1, 0.0, 0.0
+    for layer in range(R.LAYERS + 10):
+        levels.append(level)
+        minutes.append(seconds / 60.0)
+        per_layer = R.kills_per_layer(layer)
+        gained = per_layer * (2 * level + 5)
+        if (layer + 1) % R.BOSS_SCENE == 0:
+            gained += R.BOSSES_TAKEN * (20 * level - (2 * level + 5))
+        exp_in += gained
+        while level < R.MAX_LEVEL and exp_in >= exp[level]:
+            exp_in -= exp[level]
+            level += 1
+        seconds += per_layer * R.KILL_SECONDS
+    return levels, minutes
+
+
+_UNLOCK = []
+
+
+def tier_unlock_levels():
+    """Hero level at which the shop opens each tier: the level the reference
+    player has after TIER_MINUTES of play, one level apart at least."""
+    if not _UNLOCK:
+        levels, minutes = level_path()
+        out = []
+        for target in R.TIER_MINUTES:
+            layer = next((i for i, m in enumerate(minutes) if m >= target), len(minutes) - 1)
+            level = max(levels[layer], out[-1] + 1 if out else 1)
+            out.append(level)
+        _UNLOCK.extend(out)
+    return _UNLOCK
+
+
 def tier_for_level(level):
     tier = 1
-    for t, unlock in enumerate(R.TIER_UNLOCK_LEVEL, start=1):
+    for t, unlock in enumerate(tier_unlock_levels(), start=1):
         if level >= unlock:
             tier = t
     return tier
@@ -132,10 +171,13 @@ class Timeline:
         for s in range(1, R.STRENGTHEN_MAX + 1):
             self.cum_cost.append(self.cum_cost[-1] + self.costs[s])
         self.rows = []
-        level, exp_in, gold, spent_str, strengthen = 1, 0.0, float(R.START_GOLD), 0.0, 0
+        levels, minutes = level_path()
+        gold, spent_str, strengthen = float(R.START_GOLD), 0.0, 0
         kills = 0.0
         for layer in range(R.LAYERS + 10):
-            row = {"layer": layer, "level": level, "kills": kills, "gold": gold, "strengthen": strengthen}
+            level = levels[layer]
+            row = {"layer": layer, "level": level, "kills": kills, "gold": gold, "strengthen": strengthen,
+                   "minutes": minutes[layer]}
             tier = tier_for_level(max(1, level - R.GEAR_LAG_LEVELS))
             slots = min(8, R.FIRST_SLOTS + layer // R.LAYERS_PER_SLOT)
             units = R.TALENT_UNITS_PER_LAYER * layer
@@ -146,14 +188,7 @@ class Timeline:
             self.rows.append(row)
             # clear this layer
             per_layer = R.kills_per_layer(layer)
-            gained = per_layer * (2 * level + 5)
-            if (layer + 1) % R.BOSS_SCENE == 0:
-                gained += R.BOSSES_TAKEN * (20 * level - (2 * level + 5))
-            exp_in += gained
-            while level < R.MAX_LEVEL and exp_in >= self.exp[level]:
-                exp_in -= self.exp[level]
-                level += 1
-            earned = per_layer * kill_gold(layer, level)
+            earned = per_layer * kill_gold(layer, levels[min(layer + 1, len(levels) - 1)])
             kills += per_layer
             gold += earned
             spent_str += R.STRENGTHEN_BUDGET * earned
@@ -234,7 +269,7 @@ def boss_row(curve, tier):
     m_def = R.MONSTER_DEFENSE_SHARE * attack * 1.2
     per_hit = max(1.0, attack - m_def)
     return {
-        "life": int(R.HITS_TO_KILL * per_hit * R.BOSS_LIFE),
+        "life": int(R.HITS_TO_KILL * per_hit * R.BOSS_LIFE * R.boss_ease(tier)),
         # a boss strikes with three times its attack instead of two
         "attack": int((R.BOSS_STRIKE_SHARE * life + defense) / 3.0),
         "defense": int(m_def), "hit": 0, "dodge": 20, "critical": 50,

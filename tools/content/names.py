@@ -25,12 +25,12 @@ FAMILIES = [
     ("Gem Basilisk", "Basilisk Elder"), ("Blood Leech", "Leech Abomination"), ("Crimson Cultist", "Cult Prophet"),
     ("Storm Harpy", "Harpy Tempest"), ("Thunder Djinn", "Djinn Sultan"), ("Wyrmling", "Brood Wyrm"),
     ("Scale Warden", "Scale Tyrant"), ("Obsidian Guard", "Obsidian Regent"), ("Void Acolyte", "Void Bishop"),
-    ("Star Eater", "Star Devourer"), ("Rune Colossus", "Rune Archon"), ("Plague Bearer", "Plague Herald"),
-    ("Doom Knight", "Doom Marshal"), ("Soul Reaver", "Reaver Lord"), ("Chaos Hydra", "Hydra Primordial"),
-    ("Dread Lich", "Lich Emperor"), ("Abyss Crawler", "Crawler Matriarch"), ("Nether Beast", "Nether Behemoth"),
-    ("Bone Dragon", "Dragon Dracolich"), ("Eclipse Angel", "Fallen Seraph"), ("Titan Spawn", "Elder Titan"),
+    ("Star Eater", "Star Devourer"), ("Rune Colossus", "Rune Archon"), ("Plague Carrier", "Plague Herald"),
+    ("Doom Knight", "Doom Marshal"), ("Soul Harrower", "Harrower Lord"), ("Chaos Hydra", "Hydra Primordial"),
+    ("Dread Lich", "Lich Patriarch"), ("Abyss Crawler", "Crawler Matriarch"), ("Nether Beast", "Nether Behemoth"),
+    ("Bone Dragon", "Dragon Dracolich"), ("Eclipse Angel", "Fallen Seraph"), ("Titan Spawn", "Titan Progenitor"),
     ("Rift Horror", "Rift Sovereign"), ("Chrono Wisp", "Time Warden"), ("Astral Golem", "Astral Forgemaster"),
-    ("Dusk Phoenix", "Phoenix of Ends"), ("Hollow King Guard", "The Hollow King"), ("Oblivion Eye", "All-Seeing Eye"),
+    ("Dusk Phoenix", "Phoenix of Ends"), ("Barrow Guard", "The Barrow King"), ("Staring Eye", "Eye of Ages"),
     ("Primeval Ooze", "Ooze of Ages"), ("World Serpent Spawn", "World Serpent"), ("Night Colossus", "Night Father"),
     ("Deep One", "Deep Mother"), ("Entropy Knight", "Entropy Lord"), ("Last Sentinel", "Last Warden"),
     ("Starless Thing", "The Unmaker"),
@@ -39,8 +39,8 @@ END_FAMILY = ("Maw Spawn", "Maw Incarnate")
 
 # Equipment: quality words, tier materials and slot nouns (slot order = equippos).
 QUALITY_WORDS = ["Common", "Fine", "Rare", "Epic", "Legendary", "Mythic"]
-TIER_WORDS = ["Copper", "Iron", "Steel", "Silver", "Obsidian", "Mithril",
-              "Runic", "Dragonbone", "Starforged", "Voidsteel", "Celestial", "Eternal"]
+TIER_WORDS = ["Copper", "Bronze", "Iron", "Steel", "Silver", "Cobalt", "Obsidian", "Mithril",
+              "Adamant", "Runic", "Dragonbone", "Starforged", "Voidsteel", "Astral", "Celestial", "Eternal"]
 SLOT_WORDS = ["Sword", "Helm", "Armor", "Gauntlets", "Boots", "Ring", "Amulet", "Rune"]
 SLOT_NAMES = ["WEAPON", "HEAD", "BODY", "HAND", "SHOES", "RING", "NECKLACE", "RUNES"]
 

@@ -46,14 +46,15 @@ def level_stats(level):
     }
 
 # ---------------------------------------------------------------- equipment
-TIERS = 12
+# Minutes of active play at which the shop starts offering each tier. Close
+# together at first, then stretching out as the descent slows down.
+TIER_MINUTES = [0, 20, 45, 75, 110, 150, 200, 260, 330, 420, 530, 660, 810, 990, 1200, 1440]
+TIERS = len(TIER_MINUTES)
 QUALITIES = 6
 QUALITY_MULT = [1.00, 1.20, 1.45, 1.75, 2.10, 2.50]
 AFFIX_COUNT = [0, 1, 1, 2, 3, 4]          # attrndcount by quality
 GEAR_BASE = 14.0                           # weapon attack of a tier-1 common piece
-GEAR_GROWTH = 1.72                         # power factor from one tier to the next
-# Hero level at which the shop starts offering each tier (tier 1 from the start).
-TIER_UNLOCK_LEVEL = [1, 8, 18, 32, 50, 75, 105, 145, 195, 260, 340, 440]
+GEAR_GROWTH = 1.49                         # power factor from one tier to the next
 
 # Base attributes of a slot per unit of tier power (attack 1.0 = one weapon).
 # Chances (critical) are small and fixed per tier because strengthening
@@ -78,8 +79,8 @@ SLOT_PROFILE = [
 ]
 # Per-mille bases by tier (before quality): critical chance on HAND and RING,
 # critical damage on RING and RUNES. Small on purpose: strengthening multiplies them.
-CHANCE_BASE = [4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 10]
-CRIT_DMG_BASE = [12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56]
+CHANCE_BASE = [4 + (t * 2) // 5 for t in range(TIERS)]
+CRIT_DMG_BASE = [12 + 3 * t for t in range(TIERS)]
 
 # ---------------------------------------------------------------- strengthening
 STRENGTHEN_MAX = 300
@@ -90,7 +91,8 @@ def strengthen_cost(s):
 
 # ---------------------------------------------------------------- economy
 START_GOLD = 100000          # the save's default
-IDLE_KILL_SHARE = 0.4        # idle gold per minute as a share of one kill's gold
+IDLE_KILL_SHARE = 1.5        # idle gold per minute as a share of one kill's gold (active play
+                             # kills about 13 a minute, so time away pays about a tenth as well)
 KILL_GOLD_BASE = 10000       # kill gold = (record layer + level) x 100 + base
 RAND_EVENT_COST = 5000       # gold per point of a random-event card
 ADD_POINT_TO_LEVEL = 3       # talent points per level-up
@@ -105,6 +107,11 @@ SHOP_PIECE_KILLS = 5
 SHOP_MATERIAL_KILLS = 2
 
 # ---------------------------------------------------------------- reference player
+# Seconds of active play per kill: the first tap hits at once, two more hits
+# follow at the hero's cooldown, then the 0.3 s pause and the 0.8 s slide, and
+# a moment to pick the next card.
+KILL_SECONDS = 4.5
+
 # The path the balance is made for: how a steady player reaches layer X.
 # Kills per layer gained, climbs again after defeats included: few defeats at
 # first, about one layer in two climbed twice later on.
@@ -125,6 +132,10 @@ HITS_TO_KILL = 3.0           # hero hits that kill an average ordinary monster
 STRIKE_SHARE = 0.045         # share of the hero's life one ordinary strike takes
 MONSTER_DEFENSE_SHARE = 0.08 # monster defence as a share of the hero's attack
 BOSS_LIFE = 3.2              # boss life over an ordinary monster of its tier
+# The first bosses are gentler, so a new player's first boss fight is usually a
+# win: the boss life factor starts at this share and is full from tier 9 on.
+def boss_ease(tier):
+    return min(1.0, 0.55 + 0.05 * tier)
 BOSS_STRIKE_SHARE = 0.075    # share of the hero's life one boss strike takes
 # Variants inside a tier: life, attack, defence, dodge (per mille), critical.
 VARIANTS = [

@@ -62,7 +62,7 @@ def boxes():
         100005: ("Tome of Insight", 14, 2, "Read it for 2000 experience.", 900005),
         100006: ("Talent Scroll", 15, 3, "Read it for 2 talent points.", 900006),
         100007: ("Material Crate", 16, 2, "Holds three kinds of talent material.", 900007),
-        100008: ("Hero's Cache", 17, 4, "Three Epic pieces of Iron equipment.", 900008),
+        100008: ("Hero's Cache", 17, 4, "Three Epic pieces of %s equipment." % N.TIER_WORDS[1], 900008),
         100009: ("Elixir of Strength", 18, 3, "Permanently adds 60 life and 8 attack and 4 defense.", 900009),
     }
     for t in range(1, R.TIERS + 1):
@@ -328,22 +328,22 @@ AFFIXES = [
 ]
 
 
-def affix_range(spec, tier):
-    if spec[0] == "p":
+def affix_range(span, tier):
+    if span[0] == "p":
         p = M.tier_power(tier)
-        lo = max(1, int(round(p * spec[1])))
-        hi = max(lo + 1, int(round(p * spec[2])))
+        lo = max(1, int(round(p * span[1])))
+        hi = max(lo + 1, int(round(p * span[2])))
     else:
-        lo = spec[1]
-        hi = max(lo + 1, int(spec[2] + spec[3] * tier))
+        lo = span[1]
+        hi = max(lo + 1, int(span[2] + span[3] * tier))
     return lo, hi
 
 
 def item_RndAttribute(ctx):
     rows = []
     for t in range(1, R.TIERS + 1):
-        for name, attr, weight, vtype, spec, target in AFFIXES:
-            lo, hi = affix_range(spec, t)
+        for name, attr, weight, vtype, span, target in AFFIXES:
+            lo, hi = affix_range(span, t)
             skill = R.HERO_SKILL if vtype == 99 else 0
             rows.append([len(rows) + 1, "%s T%d" % (name, t), A[attr], weight, vtype, lo, hi, skill, 0, t, 0,
                          target])
@@ -515,7 +515,7 @@ COST_GOLD, COST_GEMS = 1, 2
 def shop_type(ctx):
     offers = []   # (itemid, count, cost type, price, level, weight)
     for t in range(1, R.TIERS + 1):
-        level = R.TIER_UNLOCK_LEVEL[t - 1]
+        level = M.tier_unlock_levels()[t - 1]
         weight = int(round(R.SHOP_WEIGHT_BASE * R.SHOP_WEIGHT_GROWTH ** (t - 1)))
         kill = ctx.era_kill_gold(t)
         offers.append((chest_id(t), 1, COST_GOLD, M.nice(R.SHOP_CHEST_KILLS * kill, 2), level, weight * 3 // 2))
@@ -538,7 +538,9 @@ def shop_type(ctx):
     return SHOP_HEADER, rows
 
 
-DAILY = [(100001, 2), (100007, 1), (100003, 1), (100006, 1), (100005, 2), (100002, 1), (100004, 1)]
+# Monday .. Sunday. Drops do not grow with depth, so the track leans on gems,
+# talent points and materials, which stay worth a visit all game long.
+DAILY = [(100002, 1), (100007, 2), (100006, 1), (100003, 2), (100007, 3), (100006, 2), (100004, 1)]
 
 
 def daily_type(ctx):

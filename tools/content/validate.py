@@ -495,12 +495,18 @@ class Checker:
         products = cat.get("products", [])
         built = [p for p in products if p.get("storeIds")][:6]
         for p in built:
-            desc = p.get("localized", {}).get(cat.get("defaultLocale", "en"), {}).get("description", "")
+            desc = p.get("description", "")
             if not (desc.isdigit() and int(desc) > 0):
                 self.errors.append("ProductCatalog.json %s description: the pack screen credits it as a gem count"
                                    % p.get("id"))
         if len(built) < 6:
             self.errors.append("ProductCatalog.json: needs six gem packs with store ids")
+        for p in products:
+            for key in ("id", "title", "description", "price"):
+                if not isinstance(p.get(key), str) or not p.get(key):
+                    self.errors.append("ProductCatalog.json %s %s: missing or not text" % (p.get("id"), key))
+            if not isinstance(p.get("storeIds"), dict):
+                self.errors.append("ProductCatalog.json %s storeIds: must be an object" % p.get("id"))
         ids = [p.get("id") for p in products]
         if "newbie_gift" not in ids:
             self.errors.append("ProductCatalog.json: the newbie gift product is missing")

@@ -48,11 +48,15 @@ TEST_F(ConfigFixture, EmptyTableAnswersNoSuchTableWithoutLog) {
   EXPECT_EQ(log.Entries().size(), 0u);
 }
 
-TEST_F(ConfigFixture, UnknownTableAnswersNoSuchTableAndLogs) {
+TEST_F(ConfigFixture, UnknownTableAnswersNoSuchTableAndLogsOncePerTable) {
   LogCapture log;
   EXPECT_EQ(config.GetDataByIDAndName("missing", 1, "id"), "无此表");
+  EXPECT_EQ(config.GetDataByIDAndName("missing", 2, "hp"), "无此表");
   EXPECT_EQ(config.Get_CsvMaxRow("missing"), 0);
-  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_EQ(config.Get_CsvMaxRow("other"), 0);
+  EXPECT_EQ(log.Texts(LogLevel::Error),
+            (std::vector<std::string>{"无此表>>>:missing (no table Config/csv/missing was loaded)",
+                                      "无此表>>>:other (no table Config/csv/other was loaded)"}));
 }
 
 TEST_F(ConfigFixture, RowCountIncludesHeaderAndBlankLines) {

@@ -104,9 +104,13 @@ TEST_F(Item_AttributeTest, UpgradeStopsAtTheTopLevelAndTakesExactlyTheCost) {
   EXPECT_EQ(Wallet().GetGold(), 100000 - 6000);
 
   const std::int64_t gold = Wallet().GetGold();
+  log_.Clear();
   EXPECT_EQ(Items().Upgrade_PlayerStrengthen(3), nullptr);
   EXPECT_EQ(levels[3], 300);
   EXPECT_EQ(Wallet().GetGold(), gold);
+  // The top level has no next cost, and asking for one is no configuration error.
+  EXPECT_EQ(Items().Get_StrengthenNextCost(3), nullptr);
+  EXPECT_EQ(log_.Count(platform::LogLevel::Error), 0u);
 }
 
 TEST_F(Item_AttributeTest, UpgradeWithGoldEqualToTheCostLeavesNothingAndTooLittleIsRefused) {

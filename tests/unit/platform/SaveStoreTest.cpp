@@ -97,6 +97,82 @@ TEST_F(SaveStoreFixture, BatchWritesTheFileOnce) {
   EXPECT_EQ(SaveStore(file).LoadInt("k29"), 29);
 }
 
+TEST_F(SaveStoreFixture, EachWriteKeepsThePreviousFileAsTheBackup) {
+  SaveStore store(file);
+  store.SaveInt("GemNum", 1);
+  EXPECT_FALSE(fs::exists(store.BackupFile()));
+  store.SaveInt("GemNum", 2);
+  store.SaveInt("GemNum", 3);
+  EXPECT_EQ(SaveStore(store.BackupFile()).LoadInt("GemNum"), 2);
+  EXPECT_EQ(SaveStore(file).LoadInt("GemNum"), 3);
+}
+
+TEST_F(SaveStoreFixture, BackupStandsInForAMissingOrUnreadableFile) {
+  const struct {
+    const char* what;
+    const char* mainContent;  // nullptr: no file (a crash between the two renames)
+    platform::LogLevel level;
+  } cases[] = {
+      {"missing", nullptr, platform::LogLevel::Warning},
+      {"truncated", "{\"GemNum\":{\"type\":\"System.Int32\",\"val", platform::LogLevel::Error},
+      {"empty", "", platform::LogLevel::Error},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder);
+    {
+      SaveStore writer(file);
+      writer.SaveInt("GemNum", 1);
+      writer.SaveInt("GemNum", 2);
+    }
+    fs::remove(file);
+    if (c.mainContent) std::ofstream(file, std::ios::binary) << c.mainContent;
+    platform::LogCapture log;
+    SaveStore store(file);
+    EXPECT_TRUE(store.FileExists()) << c.what;
+    EXPECT_TRUE(store.LoadedFromBackup()) << c.what;
+    EXPECT_EQ(store.LoadInt("GemNum"), 1) << c.what;
+    EXPECT_EQ(log.Count(c.level), 1u) << c.what;
+    if (c.mainContent) {
+      EXPECT_EQ(ReadText(fs::path(file.string() + ".broken1")), c.mainContent) << c.what;
+    }
+    // The next write leaves the backup as it was and the bad file aside.
+    store.SaveInt("GemNum", 5);
+    EXPECT_EQ(SaveStore(store.BackupFile()).LoadInt("GemNum"), 1) << c.what;
+    EXPECT_EQ(SaveStore(file).LoadInt("GemNum"), 5) << c.what;
+    if (c.mainContent) {
+      EXPECT_EQ(ReadText(fs::path(file.string() + ".broken1")), c.mainContent) << c.what;
+    }
+  }
+}
+
+TEST_F(SaveStoreFixture, UnreadableBackupIsKeptAsideToo) {
+  fs::create_directories(folder);
+  { std::ofstream(file, std::ios::binary) << "garbage"; }
+  { std::ofstream(fs::path(file.string() + ".bak"), std::ios::binary) << "[1"; }
+  platform::LogCapture log;
+  SaveStore store(file);
+  EXPECT_FALSE(store.FileExists());
+  EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u);
+  EXPECT_EQ(ReadText(fs::path(file.string() + ".broken1")), "garbage");
+  EXPECT_EQ(ReadText(fs::path(file.string() + ".bak.broken1")), "[1");
+  store.SaveInt("GemNum", 100);
+  store.SaveInt("GemNum", 101);
+  EXPECT_EQ(ReadText(fs::path(file.string() + ".broken1")), "garbage");
+  EXPECT_EQ(ReadText(fs::path(file.string() + ".bak.broken1")), "[1");
+}
+
+TEST_F(SaveStoreFixture, CopyAsideKeepsTheFileAsItWasAndChangesNothing) {
+  SaveStore store(file);
+  store.SaveInt("GemNum", 7);
+  const std::string before = ReadText(file);
+  const auto copy = store.CopyAside();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(ReadText(*copy), before);
+  EXPECT_EQ(ReadText(file), before);
+  store.SaveInt("GemNum", 8);
+  EXPECT_EQ(ReadText(*copy), before);
+}
+
 TEST_F(SaveStoreFixture, UnreadableFileIsMovedAsideNeverOverwritten) {
   fs::create_directories(folder);
   for (const char* content : {"{ not json", "", "[1,2]"}) {
@@ -114,10 +190,13 @@ TEST_F(SaveStoreFixture, UnreadableFileIsMovedAsideNeverOverwritten) {
   }
 }
 
-TEST_F(SaveStoreFixture, DeleteRemovesTheFile) {
+TEST_F(SaveStoreFixture, DeleteRemovesTheFileAndItsBackup) {
   SaveStore store(file);
   store.SaveInt("a", 1);
+  store.SaveInt("a", 2);
   store.DeleteFile();
+  EXPECT_FALSE(fs::exists(store.BackupFile()));
+  EXPECT_FALSE(SaveStore(file).FileExists());
   EXPECT_FALSE(store.FileExists());
   EXPECT_FALSE(fs::exists(file));
   EXPECT_FALSE(store.KeyExists("a"));

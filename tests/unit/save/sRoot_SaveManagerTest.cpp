@@ -9,7 +9,9 @@
 
 #include "core/GameServices.h"
 #include "platform/Clock.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Node.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 
@@ -183,6 +185,51 @@ TEST_F(SaveFixture, SaveRequestsAreCountedAndTheArgumentIgnored) {
   save.Save_SaveData(nullptr);
   save.Save_SaveData();
   EXPECT_EQ(save.SaveRequest, 3);
+}
+
+TEST_F(SaveFixture, PeriodicSaverWritesOncePerPeriodOnlyWhenAsked) {
+  platform::Engine::Reset();
+  int writes = 0;
+  platform::SaveStore::SetWriteListener([&](const fs::path&) { ++writes; });
+  platform::Node* node = platform::Node::Create("GameRoot", platform::Engine::Root());
+  sRoot_SaveManager* save = node->AddComponent<sRoot_SaveManager>();
+  EXPECT_EQ(writes, 1);  // the first start writes its new record at once
+  LogCapture log;
+  save->Save_SaveData();
+  save->Save_SaveData();
+  save->Save_SaveData();
+  platform::Engine::Advance(29.9);
+  EXPECT_EQ(writes, 1);
+  platform::Engine::Advance(0.2);
+  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(save->SaveRequest, 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "每秒轮循保存成功！当前保存模式：0存档是否存在:True"));
+  EXPECT_TRUE(log.ContainsSubstring(LogLevel::Info, "运行时间："));
+  // No request: no write and no line.
+  log.Clear();
+  platform::Engine::Advance(90.0);
+  EXPECT_EQ(writes, 2);
+  EXPECT_TRUE(log.Entries().empty());
+  platform::Engine::Reset();
+  platform::SaveStore::SetWriteListener(nullptr);
+}
+
+TEST_F(SaveFixture, FlushWritesOnlyAPendingRequest) {
+  GameServices::Start();
+  int writes = 0;
+  platform::SaveStore::SetWriteListener([&](const fs::path&) { ++writes; });
+  sRoot_SaveManager& save = *sRoot_SaveManager::instance;
+  save.Flush_PendingSave();
+  EXPECT_EQ(writes, 0);
+  Record().GemNum = 9;
+  save.Save_SaveData();
+  save.Flush_PendingSave();
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(save.SaveRequest, 0);
+  EXPECT_EQ(FileStore().LoadInt("GemNum"), 9);
+  save.Flush_PendingSave();
+  EXPECT_EQ(writes, 1);
+  platform::SaveStore::SetWriteListener(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "HeadlessGame.h"
+
+#include "core/GameBoot.h"
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/Paths.h"
+#include "platform/PointerInput.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+
+HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed)
+    : dataFolder_(std::move(dataFolder)) {
+  std::filesystem::create_directories(dataFolder_);
+  platform::Paths::SetDataFolder(dataFolder_);
+  platform::Resources::SetRoot(GAME_RESOURCE_DIR);
+  // A Monday morning, so the daily track starts at its beginning.
+  clock_ = std::make_shared<platform::FakeClock>(platform::DateTime::FromParts(2027, 1, 4, 9, 0, 0));
+  platform::Clock::SetCurrent(clock_);
+  platform::SharedRandom::InitState(seed);
+  platform::SystemRandom::SeedSequence(seed);
+  platform::Engine::SetAdvanceStep(FrameSeconds);
+}
+
+HeadlessGame::~HeadlessGame() {
+  if (running_) Quit();
+  platform::Engine::Reset();
+  platform::Clock::SetCurrent(nullptr);
+  platform::Paths::SetDataFolder({});
+}
+
+bool HeadlessGame::Boot() {
+  platform::Engine::Reset();
+  running_ = GameBoot::Start();
+  platform::Engine::Frame(0.0);
+  return running_;
+}
+
+void HeadlessGame::Quit() {
+  if (!running_) return;
+  platform::Engine::Quit();
+  platform::Engine::Reset();
+  running_ = false;
+}
+
+void HeadlessGame::PassOffline(double seconds) {
+  clock_->AdvanceSeconds(seconds);
+  wallSeconds_ += seconds;
+}
+
+void HeadlessGame::Advance(double seconds) {
+  // Whole frames, the wall clock moving with each one.
+  while (seconds > 1e-9) {
+    const double step = seconds < FrameSeconds ? seconds : FrameSeconds;
+    clock_->AdvanceSeconds(step);
+    wallSeconds_ += step;
+    platform::Engine::Advance(step);
+    seconds -= step;
+  }
+}
+
+platform::Node* HeadlessGame::Find(std::string_view path) const {
+  platform::Node* root = platform::Engine::Root();
+  if (path.substr(0, 2) != "//") return root->Find(path);
+  const std::string_view rest = path.substr(2);
+  const auto slash = rest.find('/');
+  platform::Node* node = root->FindByName(rest.substr(0, slash));
+  if (node && slash != std::string_view::npos) node = node->Find(rest.substr(slash + 1));
+  return node;
+}
+
+std::string HeadlessGame::Text(std::string_view path) const {
+  const platform::Node* node = Find(path);
+  if (!node) return {};
+  const auto* label = node->GetComponent<platform::Label>();
+  return label ? label->PlainText() : std::string();
+}
+
+bool HeadlessGame::Active(std::string_view path) const {
+  const platform::Node* node = Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+bool HeadlessGame::Tap(platform::Node* node) {
+  if (!node || !node->ActiveInHierarchy()) return false;
+  const platform::Vec3 at = node->WorldPosition();
+  auto& input = platform::PointerInput::Current();
+  input.Press({at.x, at.y});
+  Advance(FrameSeconds);
+  input.Release({at.x, at.y});
+  Advance(FrameSeconds);
+  return true;
+}
+
+bool HeadlessGame::TapPath(std::string_view path) { return Tap(Find(path)); }

@@ -1,0 +1,50 @@
+#pragma once
+// The real game without a window, driven from outside: a fake wall clock that
+// moves with game time, a data folder for the save, taps through the real
+// pointer input. Used by the simulator and its balance test.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class FakeClock;
+class Node;
+}  // namespace platform
+
+class HeadlessGame {
+ public:
+  // Frames of this length while time advances (exact wake-ups in between).
+  static constexpr double FrameSeconds = 0.1;
+
+  HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed);
+  ~HeadlessGame();
+
+  // Loads the first scene (the game root starts everything).
+  bool Boot();
+  // The quit handler, then nothing runs until the next Boot.
+  void Quit();
+  // Wall-clock time passes with the game closed.
+  void PassOffline(double seconds);
+  // Game and wall-clock time advance together.
+  void Advance(double seconds);
+
+  // A press and release at the node's centre through the pointer input, one
+  // frame apart. False when the node is missing or hidden.
+  bool Tap(platform::Node* node);
+  bool TapPath(std::string_view path);
+  // "//Name/below": first active node of that name anywhere, then a path below.
+  platform::Node* Find(std::string_view path) const;
+  std::string Text(std::string_view path) const;
+  bool Active(std::string_view path) const;
+
+  double WallSeconds() const { return wallSeconds_; }
+  bool Running() const { return running_; }
+
+ private:
+  std::filesystem::path dataFolder_;
+  std::shared_ptr<platform::FakeClock> clock_;
+  double wallSeconds_ = 0.0;
+  bool running_ = false;
+};

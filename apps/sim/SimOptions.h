@@ -1,0 +1,21 @@
+#pragma once
+// The command line of dungeon-sim.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct SimOptions {
+  double hours = 8.0;
+  std::uint32_t seed = 1;
+  std::string policy = "active";
+  double restartEveryHours = 0.0;  // 0: never (the casual policy restarts per visit anyway)
+  std::filesystem::path dataDir;    // empty: a fresh folder under the output folder
+  bool freshData = false;           // the folder was not given: start from nothing
+  std::filesystem::path outDir = "sim-out";
+  bool progress = true;
+
+  // The options, or nullopt with `error` set (a usage text when asked for help).
+  static std::optional<SimOptions> Parse(int argc, char** argv, std::string& error);
+  static const char* Usage();
+};

@@ -1,0 +1,156 @@
+#include "Simulation.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "BotPlayer.h"
+#include "HeadlessGame.h"
+#include "core/sRoot_InitRoot.h"
+#include "items/Item_Manager.h"
+#include "player/Attribute_Manager.h"
+#include "save/Save_Data.h"
+#include "save/sRoot_SaveManager.h"
+
+namespace {
+
+long PeakMemoryKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+void ShowProgress(double done, double total) {
+  const int width = 40;
+  const int filled = static_cast<int>(width * done / total);
+  std::fprintf(stderr, "\r[%.*s%*s] %5.1f / %g h", filled, "########################################",
+               width - filled, "", done / 3600.0, total / 3600.0);
+  std::fflush(stderr);
+}
+
+// The casual player: one visit of this length every `gap` of wall-clock time.
+constexpr double CasualVisitSeconds = 10 * 60;
+constexpr double CasualGapSeconds = 4 * 3600;
+
+}  // namespace
+
+void Simulation::Sample(double minute) {
+  TimelineRow row;
+  row.minute = minute;
+  row.deaths = deaths_;
+  if (sRoot_SaveManager::instance && sRoot_SaveManager::instance->cDataSave) {
+    const Save_Data& save = *sRoot_SaveManager::instance->cDataSave;
+    row.layer = save.NowDungeon % 100000;
+    row.record = save.MaxDungeon % 100000;
+    row.level = save.PlayerLevel;
+    row.gold = save.Gold_L;
+    row.gems = save.GemNum;
+    row.talents = save.UsedTalentPoint;
+    if (save.Dic_PlayerItem) row.items = static_cast<int>(save.Dic_PlayerItem->size()) - 1;
+  }
+  if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->attribute_manager)
+    row.power = sRoot_InitRoot::instance->attribute_manager->Power;
+  if (lastLayer_ >= 0 && row.layer < lastLayer_) row.deaths = ++deaths_;
+  lastLayer_ = row.layer;
+  timeline_.Add(row);
+}
+
+bool Simulation::Run() {
+  const auto started = std::chrono::steady_clock::now();
+  if (options_.freshData) {
+    std::error_code ignored;
+    std::filesystem::remove_all(options_.dataDir, ignored);
+  }
+  HeadlessGame game(options_.dataDir, options_.seed);
+  BotPlayer bot(game, options_.policy == "casual" ? BotPlayer::Pace::Casual : BotPlayer::Pace::Active);
+  if (!game.Boot() || !sRoot_InitRoot::instance) {
+    std::fprintf(stderr, "dungeon-sim: the game root did not start\n");
+    return false;
+  }
+  bot.Login();
+
+  const double total = options_.hours * 3600.0;
+  const double restartEvery = options_.restartEveryHours * 3600.0;
+  double nextRestart = restartEvery > 0 ? restartEvery : -1.0;
+  double nextSample = 0.0;
+  double nextVisitEnd = CasualVisitSeconds;
+  double nextProgress = 0.0;
+
+  while (game.WallSeconds() < total) {
+    const double now = game.WallSeconds();
+    while (now >= nextSample) {
+      Sample(nextSample / 60.0);
+      nextSample += 60.0;
+    }
+    if (options_.policy == "casual" && now >= nextVisitEnd) {
+      // Away until the next visit: the game is closed, only the clock moves.
+      game.Quit();
+      const double away = std::min(CasualGapSeconds - CasualVisitSeconds, total - now);
+      // Samples while away show the saved state.
+      game.PassOffline(away);
+      if (game.WallSeconds() >= total) break;
+      game.Boot();
+      ++summary_.restarts;
+      bot.Login();
+      nextVisitEnd = game.WallSeconds() + CasualVisitSeconds;
+      continue;
+    }
+    if (nextRestart > 0 && now >= nextRestart) {
+      game.Quit();
+      game.Boot();
+      ++summary_.restarts;
+      bot.Login();
+      nextRestart += restartEvery;
+    }
+    bot.Step();
+    if (options_.progress && now >= nextProgress) {
+      ShowProgress(now, total);
+      nextProgress = now + total / 200.0;
+    }
+  }
+  if (game.Running()) Sample(game.WallSeconds() / 60.0);
+  if (options_.progress) {
+    ShowProgress(total, total);
+    std::fputc('\n', stderr);
+  }
+  game.Quit();
+
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  summary_.simulatedHours = options_.hours;
+  summary_.wallSeconds = wall;
+  summary_.simSecondsPerWallSecond = wall > 0 ? total / wall : 0.0;
+  summary_.peakMemoryKiB = PeakMemoryKiB();
+  summary_.taps = bot.Taps();
+  summary_.firstBossMinute = bot.FirstBossMinute();
+  if (!timeline_.Empty()) summary_.last = timeline_.Rows().back();
+  return WriteReport();
+}
+
+bool Simulation::WriteReport() const {
+  std::filesystem::create_directories(options_.outDir);
+  nlohmann::json j;
+  j["policy"] = options_.policy;
+  j["seed"] = options_.seed;
+  j["hours"] = options_.hours;
+  j["wall_seconds"] = summary_.wallSeconds;
+  j["sim_seconds_per_wall_second"] = summary_.simSecondsPerWallSecond;
+  j["peak_memory_kib"] = summary_.peakMemoryKiB;
+  j["restarts"] = summary_.restarts;
+  j["taps"] = summary_.taps;
+  j["first_boss_minute"] = summary_.firstBossMinute;
+  const auto& l = summary_.last;
+  j["final"] = {{"layer", l.layer}, {"record", l.record}, {"level", l.level}, {"gold", l.gold},
+                {"gems", l.gems},   {"power", l.power},   {"deaths", l.deaths}, {"talents", l.talents},
+                {"items", l.items}};
+  std::ofstream(options_.outDir / "summary.json") << j.dump(2) << "\n";
+  char title[160];
+  std::snprintf(title, sizeof title, "%s player, seed %u, %g h", options_.policy.c_str(), options_.seed,
+                options_.hours);
+  return timeline_.WriteCsv(options_.outDir / "timeline.csv") &&
+         timeline_.WriteSvg(options_.outDir / "progress.svg", title);
+}

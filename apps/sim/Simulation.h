@@ -1,0 +1,39 @@
+#pragma once
+// One simulated run: boots the game, lets the bot play under a policy while
+// time advances exactly, samples the progress every simulated minute and
+// writes the report.
+#include <string>
+
+#include "SimOptions.h"
+#include "Timeline.h"
+
+struct SimSummary {
+  double simulatedHours = 0.0;
+  double wallSeconds = 0.0;
+  double simSecondsPerWallSecond = 0.0;
+  long peakMemoryKiB = 0;
+  int restarts = 0;
+  int taps = 0;
+  double firstBossMinute = -1.0;  // first kill of a boss, from the record
+  TimelineRow last;
+};
+
+class Simulation {
+ public:
+  explicit Simulation(SimOptions options) : options_(std::move(options)) {}
+
+  // Runs to the end and writes the three files; false when the game could not start.
+  bool Run();
+  const Timeline& Result() const { return timeline_; }
+  const SimSummary& Summary() const { return summary_; }
+
+ private:
+  void Sample(double minute);
+  bool WriteReport() const;
+
+  SimOptions options_;
+  Timeline timeline_;
+  SimSummary summary_;
+  int deaths_ = 0;
+  int lastLayer_ = -1;
+};

@@ -1,0 +1,29 @@
+// dungeon-sim: plays the real game headless at many times real speed and
+// reports how a player would progress.
+#include <cstdio>
+#include <string>
+
+#include "Simulation.h"
+#include "platform/Log.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = SimOptions::Parse(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return error.rfind("usage:", 0) == 0 ? 0 : 2;
+  }
+  Simulation sim(*options);
+  if (!sim.Run()) {
+    std::fprintf(stderr, "dungeon-sim: the game did not start (see the log above)\n");
+    return 1;
+  }
+  const auto& s = sim.Summary();
+  std::printf("\n%g simulated hours in %.1f s (%.0f x real time), peak memory %ld KiB\n", s.simulatedHours,
+              s.wallSeconds, s.simSecondsPerWallSecond, s.peakMemoryKiB);
+  std::printf("layer %d (record %d), level %d, gold %lld, gems %d, power %d, deaths %d, talents %d\n",
+              s.last.layer, s.last.record, s.last.level, static_cast<long long>(s.last.gold), s.last.gems,
+              s.last.power, s.last.deaths, s.last.talents);
+  std::printf("report in %s\n", options->outDir.string().c_str());
+  return 0;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the battle views nameable in UI templates.
+void RegisterBattleComponents();

@@ -1,0 +1,520 @@
+#include "battle/sBattleCard_Logic.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <system_error>
+
+#include "battle/Battle_Manager.h"
+#include "battle/Dungeon_Manager.h"
+#include "battle/Monster_Data.h"
+#include "battle/Monster_Manager.h"
+#include "core/attribute.h"
+#include "core/card_trigger.h"
+#include "core/sRoot_InitRoot.h"
+#include "core/sRoot_LanguageConfig.h"
+#include "items/Item_Attribute.h"
+#include "items/Item_DropManager.h"
+#include "items/Item_Manager.h"
+#include "items/RandomController.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/Templates.h"
+#include "platform/Tweens.h"
+#include "player/Attribute_Manager.h"
+#include "player/IMsgTipView.h"
+#include "player/ISoundView.h"
+#include "player/Player_Data.h"
+#include "player/Player_LevelManager.h"
+#include "player/Player_Manager.h"
+#include "save/Money.h"
+#include "skills/Skill_Data.h"
+#include "skills/Skill_Manager.h"
+#include "skills/sSkill_Logic.h"
+#include "ui/Tool.h"
+
+namespace {
+constexpr int HeroSkillId = 4004;
+constexpr int TreasureDrop = 900000;
+constexpr int BossDrop = 900500;
+constexpr int BossGems = 20;
+constexpr int RestValue = 300;
+constexpr int BossSceneStep = 15;
+constexpr float LeftPos = 9999.0f;
+
+sRoot_InitRoot* Root() { return sRoot_InitRoot::instance; }
+
+void Play(const std::string& clip) {
+  if (ISoundView::instance) ISoundView::instance->AudioPlay_AtPoint(clip);
+}
+
+std::string Text(int id) {
+  if (!sRoot_LanguageConfig::instance) return "";
+  return sRoot_LanguageConfig::instance->Get_LanuageStr(id).value_or("");
+}
+
+platform::Button* ClickButton(platform::Node* card) {
+  platform::Node* n = card ? card->Find("Button_Click") : nullptr;
+  return n ? n->GetComponent<platform::Button>() : nullptr;
+}
+
+void SetButton(platform::Node* card, bool interactable) {
+  if (platform::Button* b = ClickButton(card)) b->interactable = interactable;
+}
+
+void SetActive(platform::Node* root, const char* path, bool active) {
+  if (platform::Node* n = root ? root->Find(path) : nullptr) n->SetActive(active);
+}
+
+platform::Label* LabelAt(platform::Node* root, const char* path) {
+  platform::Node* n = root ? root->Find(path) : nullptr;
+  return n ? n->GetComponent<platform::Label>() : nullptr;
+}
+
+void SetText(platform::Label* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+std::string ReplaceFirst(std::string text, std::string_view key, const std::string& value) {
+  if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
+  return text;
+}
+
+std::shared_ptr<Player_Data> Hero() {
+  sRoot_InitRoot* root = Root();
+  return root && root->player_manager ? root->player_manager->Player_battle_Data : nullptr;
+}
+
+bool IsLive(const std::shared_ptr<Monster_Data>& monster) {
+  const auto& manager = Battle_Manager::monster_manager;
+  if (!monster || !manager || !manager->battle_monsterList) return false;
+  const auto it = manager->battle_monsterList->find(monster->id);
+  return it != manager->battle_monsterList->end() && it->second == monster;
+}
+
+// The mark drawn behind an event card's picture, so a card reads without art.
+const char* KindGlyph(int kind) {
+  switch (static_cast<card_trigger>(kind)) {
+    case card_trigger::Shop: return "⚖";
+    case card_trigger::Rest: return "✚";
+    case card_trigger::Treasure: return "✦";
+    case card_trigger::Life: return "♥";
+    case card_trigger::Attack: return "⚔";
+    case card_trigger::Defense: return "⛨";
+    default: return "?";
+  }
+}
+
+// An event card's kind name.
+std::string KindName(int kind) {
+  switch (static_cast<card_trigger>(kind)) {
+    case card_trigger::Shop: return "Shop";
+    case card_trigger::Rest: return "Rest";
+    case card_trigger::Treasure: return "Treasure";
+    case card_trigger::Life: return "Life";
+    case card_trigger::Attack: return "Attack";
+    case card_trigger::Defense: return "Defense";
+    default: return "Event";
+  }
+}
+
+void Cast(const std::shared_ptr<Skill_Data>& skill) {
+  if (!skill) return;
+  if (sSkill_Logic::instance) {
+    sSkill_Logic::instance->Spellskill(skill);
+  } else if (!skill->isshowCD && Root() && Root()->skill_manager) {
+    Root()->skill_manager->Spell_Skill(skill);
+  }
+}
+}  // namespace
+
+sBattleCard_Logic::sBattleCard_Logic() = default;
+
+sBattleCard_Logic::~sBattleCard_Logic() {
+  if (intance == this) intance = nullptr;
+  if (IBattleCardView::intance == this) IBattleCardView::intance = nullptr;
+}
+
+void sBattleCard_Logic::Awake() {
+  randbypower = platform::SharedRandom::Range(100, 1000);
+  intance = this;
+  IBattleCardView::intance = this;
+  NowCardCellId = 0;
+  randomcontroller = std::make_shared<RandomController>();
+  if (platform::Node* list = node()->Find("BattleMask/MonsterList")) node_MonsterList = list->Ref();
+  else platform::Log::Error("sBattleCard_Logic: no BattleMask/MonsterList under " + node()->Name());
+  Get_BattlePos();
+  Text_DungeonDic = LabelAt(node(), "DungeonDic/Text_DungeonDic");
+  Text_DungeonDicMax = LabelAt(node(), "DungeonDic/Text_DungeonDicMax");
+  Text_DungeonDicRand = LabelAt(node(), "DungeonDic/Text_DungeonDicRand");
+  Text_Gold = LabelAt(node(), "DungeonDic/Status_Gold/Text_Gold");
+}
+
+void sBattleCard_Logic::OnEnable() {
+  // A row whose delayed deal died with the hidden panel is dealt on return.
+  if (nextRowPending_ && !platform::IsRunning(nextRow_)) Create_NextCard();
+}
+
+void sBattleCard_Logic::OnDestroy() {
+  if (intance == this) intance = nullptr;
+  if (IBattleCardView::intance == this) IBattleCardView::intance = nullptr;
+}
+
+platform::Node* sBattleCard_Logic::Board() const {
+  return node_MonsterList ? node_MonsterList.get() : node();
+}
+
+void sBattleCard_Logic::Get_BattlePos() {
+  BattlePosList.clear();
+  std::vector<platform::Node*> stack{node()};
+  while (!stack.empty()) {
+    platform::Node* n = stack.back();
+    stack.pop_back();
+    if (n->Tag() == "BattleMonsterPos") {
+      int key = 0;
+      const std::string& name = n->Name();
+      const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), key);
+      if (ec == std::errc() && end == name.data() + name.size())
+        BattlePosList[key] = n->LocalPosition();
+      else
+        platform::Log::Warning("sBattleCard_Logic: position marker without a number: " + name);
+    }
+    const std::vector<platform::Node*> children = n->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+  }
+  if (BattlePosList.size() != 9) platform::Log::Error("sBattleCard_Logic: the board needs nine position markers");
+  if (BattlePosList.count(1) && BattlePosList.count(4)) MovePos = BattlePosList[1].y - BattlePosList[4].y;
+}
+
+platform::Vec3 sBattleCard_Logic::Get_MovePos(int _NowCardCellId) const {
+  const auto it = BattlePosList.find(_NowCardCellId);
+  platform::Vec3 pos = it == BattlePosList.end() ? platform::Vec3{} : it->second;
+  if (IsWave == 1) pos.y -= MovePos;
+  return pos;
+}
+
+int sBattleCard_Logic::Rand_BattleCard() {
+  const std::vector<int> drawn = randomcontroller->ControllerRandomExtract(Type_RandCard, weights_RandCardType, 1);
+  return drawn.empty() ? static_cast<int>(card_trigger::Monster) : drawn.front();
+}
+
+std::shared_ptr<Card_Data> sBattleCard_Logic::Create_CardCell(int _pos) {
+  auto card = std::make_shared<Card_Data>();
+  card->triggerType = Rand_BattleCard();
+  card->pos_card = _pos;
+  switch (static_cast<card_trigger>(card->triggerType)) {
+    case card_trigger::Monster: Cell_Monster(*card); break;
+    case card_trigger::Shop: Cell_Shop(card); break;
+    case card_trigger::Rest: Cell_Rest(card); break;
+    case card_trigger::RandEvent: Cell_RandEvent(card); break;
+    case card_trigger::Treasure: Cell_Treasure(card); break;
+    default: break;
+  }
+  return card;
+}
+
+void sBattleCard_Logic::Cell_Monster(Card_Data& card) {
+  const auto& dungeons = Battle_Manager::dungeon_manager;
+  const auto& monsters = Battle_Manager::monster_manager;
+  nowdungeon = (dungeons ? dungeons->nowdungeon : Dungeon_Manager::FirstDungeon) + Load;
+  if (!monsters) return;
+  const int serial = monsters->Create_DungeonMonster(nowdungeon, card.pos_card);
+  const auto it = monsters->battle_monsterList->find(serial);
+  // A dungeon row naming no monster leaves an empty card (the manager logged it).
+  if (it == monsters->battle_monsterList->end()) return;
+  card.monster_data = it->second;
+  card.node_Card = it->second->node_monster;
+  if (platform::Node* n = card.node_Card.get()) n->SetLocalPosition(Get_MovePos(NowCardCellId));
+}
+
+void sBattleCard_Logic::Cell_Shop(const std::shared_ptr<Card_Data>& card) {
+  CreateCell(*card);
+  std::weak_ptr<Card_Data> weak = card;
+  if (platform::Button* b = ClickButton(card->node_Card.get()))
+    b->AddListener([this, weak] { if (auto c = weak.lock()) Event_ShopCell(c); });
+}
+
+void sBattleCard_Logic::Cell_Treasure(const std::shared_ptr<Card_Data>& card) {
+  CreateCell(*card);
+  std::weak_ptr<Card_Data> weak = card;
+  if (platform::Button* b = ClickButton(card->node_Card.get()))
+    b->AddListener([this, weak] { if (auto c = weak.lock()) Event_TreasureCell(c); });
+}
+
+void sBattleCard_Logic::Cell_Rest(const std::shared_ptr<Card_Data>& card) {
+  card->Value = RestValue;
+  CreateCell(*card);
+  std::weak_ptr<Card_Data> weak = card;
+  if (platform::Button* b = ClickButton(card->node_Card.get()))
+    b->AddListener([this, weak] { if (auto c = weak.lock()) Event_RestCell(c); });
+}
+
+void sBattleCard_Logic::Cell_RandEvent(const std::shared_ptr<Card_Data>& card) {
+  card->triggerType = platform::SharedRandom::Range(static_cast<int>(card_trigger::Life),
+                                                    static_cast<int>(card_trigger::Defense) + 1);
+  sRoot_InitRoot* root = Root();
+  card->Value = root && root->attribute_manager ? root->attribute_manager->Get_PlayerAttributByLevel(card->triggerType)
+                                                : 1;
+  CreateCell(*card);
+  std::weak_ptr<Card_Data> weak = card;
+  if (platform::Button* b = ClickButton(card->node_Card.get()))
+    b->AddListener([this, weak] { if (auto c = weak.lock()) Event_RandEventCell(c); });
+}
+
+void sBattleCard_Logic::CreateCell(Card_Data& _card_Data) {
+  platform::Node* cell = platform::Templates::Instantiate(path_CardCell, Board());
+  if (!cell) return;
+  cell->SetName("Event" + std::to_string(++eventSerial_));
+  const int kind = _card_Data.triggerType;
+  platform::Label* value = LabelAt(cell, "Text_EventValue");
+  if (kind > 7) {
+    SetText(value, KindName(kind) + "+" + std::to_string(_card_Data.Value));
+    SetActive(cell, "Status_Gold", true);
+    SetText(LabelAt(cell, "Status_Gold/Text_Gold"), std::to_string(_card_Data.Value * attItemCost));
+  } else {
+    SetText(value, KindName(kind));
+    SetActive(cell, "Status_Gold", false);
+  }
+  for (const char* path : {"Image_BossIcon", "Slider_HealthBar", "Image_Monstericon", "Lv", "Text_MonsterName"})
+    SetActive(cell, path, false);
+  SetText(LabelAt(cell, "Art/Glyph"), KindGlyph(kind));
+  if (platform::Node* icon = cell->Find("Image_cardicon"))
+    if (auto* image = icon->GetComponent<platform::Image>()) image->SetSprite(icon_path + "Event" + std::to_string(kind));
+  _card_Data.node_Card = cell->Ref();
+  cell->SetLocalPosition(Get_MovePos(NowCardCellId));
+  platform::Label* note = LabelAt(cell, "Event_Text");
+  if (kind == static_cast<int>(card_trigger::Rest) && _card_Data.Value != 0)
+    SetText(note, "+" + std::to_string(_card_Data.Value / 10) + "%");
+  else if (note)
+    cell->Find("Event_Text")->SetActive(false);
+}
+
+void sBattleCard_Logic::InitCreate_CardList() {
+  if (BattleCardList.empty()) {
+    IsWave = 0;
+    NowCardCellId = 0;
+    int index = 1;
+    for (int i = 0; i < 3 * maxCard; ++i) {
+      NowCardCellId += 1;
+      BattleCardList.push_back(Create_CardCell(index));
+      index += 1;
+      if (index == maxCard) {
+        index = 1;
+        Load += 1;
+      }
+    }
+    NowCardCellId = 0;
+  }
+  Update_DungeonText();
+}
+
+void sBattleCard_Logic::Update_DungeonText() {
+  const auto& dungeons = Battle_Manager::dungeon_manager;
+  if (!dungeons) return;
+  nowdungeon = dungeons->nowdungeon;
+  const int record = dungeons->maxdungeon;
+  const std::shared_ptr<Dungeon_BaseData> now = dungeons->Get_DungeonBaseData(nowdungeon);
+  const std::shared_ptr<Dungeon_BaseData> best = dungeons->Get_DungeonBaseData(record);
+  if (now) SetText(Text_DungeonDic, now->name + ":" + now->Scense);
+  SetText(Text_Gold, "+ " + std::to_string(best ? best->num1 : 0) + " / M");
+  maxdungeon = record % 100000;
+  SetText(Text_DungeonDicMax, Text(26) + std::to_string(maxdungeon));
+  const float share =
+      std::min(static_cast<float>(maxdungeon) / static_cast<float>(randbypower + 1000) * 100.0f, 100.0f);
+  SetText(Text_DungeonDicRand, ReplaceFirst(Text(27), "{0}", Tool::ChangeColor(4, Tool::Format_F2(share))));
+  nowsence = 0;
+  if (now) {
+    const std::string& s = now->Scense;
+    std::from_chars(s.data(), s.data() + s.size(), nowsence);
+  }
+}
+
+void sBattleCard_Logic::Next_Wave() {
+  BossCard = 0;
+  for (int i = 0; i < maxCard && !BattleCardList.empty(); ++i) {
+    const std::shared_ptr<Card_Data> card = BattleCardList.front();
+    BattleCardList.erase(BattleCardList.begin());
+    platform::Node* n = card->node_Card.get();
+    if (n) platform::Tweens::CompleteAll(n->Name());
+    if (card->monster_data) {
+      // The manager tells the buff engine, shrinks the card and forgets the monster.
+      if (Battle_Manager::monster_manager) Battle_Manager::monster_manager->Destroy_Monster(card->monster_data);
+    } else if (n) {
+      SetButton(n, false);
+      RemoveAndShrink(n);
+    }
+  }
+  // A second row end before the first deal would deal twice into one slide.
+  if (nextRowPending_) return;
+  nextRowPending_ = true;
+  nextRow_ = StartRoutine(NextCardAfterDelay());
+}
+
+platform::Routine sBattleCard_Logic::NextCardAfterDelay() {
+  co_await platform::Wait(nextCardTime);
+  Create_NextCard();
+}
+
+void sBattleCard_Logic::Create_NextCard() {
+  nextRowPending_ = false;
+  // Deal only into an empty bottom row, whatever ended rows in between.
+  while (static_cast<int>(BattleCardList.size()) < 3 * maxCard) {
+    if (Battle_Manager::dungeon_manager) Battle_Manager::dungeon_manager->Next_Dungeon();
+    Update_DungeonText();
+    Load = 0;
+    isBossDungeon = nowsence % BossSceneStep == 0 ? 1 : 0;
+    Create_WaveCard();
+    Move_CardCell();
+  }
+}
+
+void sBattleCard_Logic::Create_WaveCard() {
+  NowCardCellId = 7;
+  IsWave = 1;
+  Load += 1;
+  for (int index = 0; index < maxCard; ++index) {
+    BattleCardList.push_back(Create_CardCell(index));
+    NowCardCellId += 1;
+  }
+}
+
+void sBattleCard_Logic::Move_CardCell() {
+  for (std::size_t i = 0; i < BattleCardList.size(); ++i) {
+    platform::Node* n = BattleCardList[i]->node_Card.get();
+    if (!n) continue;
+    // Land any slide still running so this one starts from a board position.
+    platform::Tweens::CompleteAll(n->Name());
+    SetButton(n, false);
+    platform::NodeRef ref = n->Ref();
+    platform::Tweens::MoveY(n, n->LocalPosition().y + MovePos, moveTime)
+        .SetEase(platform::Ease::OutCubic)
+        .SetId(n->Name())
+        .OnComplete([ref] { SetButton(ref.get(), true); });
+  }
+}
+
+void sBattleCard_Logic::RemoveAndShrink(platform::Node* node) {
+  if (!node) return;
+  platform::Tweens::CompleteAll(node->Name());
+  platform::NodeRef ref = node->Ref();
+  platform::Tweens::Scale(node, 0.1f, DOScaleTime).SetEase(platform::Ease::InBack).OnComplete([ref] {
+    if (platform::Node* n = ref.get()) platform::Destroy(n);
+  });
+}
+
+void sBattleCard_Logic::Clear_CardList() {
+  // A pending deal would put a fourth row onto the fresh board.
+  if (nextRowPending_) {
+    platform::StopRoutine(nextRow_);
+    nextRowPending_ = false;
+  }
+  const std::vector<std::shared_ptr<Card_Data>> cards = std::move(BattleCardList);
+  BattleCardList.clear();
+  for (const auto& card : cards) {
+    platform::Node* n = card->node_Card.get();
+    if (n) {
+      n->SetLocalPosition({LeftPos, LeftPos, LeftPos});
+      platform::Tweens::CompleteAll(n->Name());
+    }
+    if (card->monster_data) {
+      if (Battle_Manager::monster_manager) Battle_Manager::monster_manager->Destroy_Monster(card->monster_data);
+    } else if (n) {
+      SetButton(n, false);
+      platform::Destroy(n, 0.1);
+    }
+  }
+}
+
+void sBattleCard_Logic::Event_MonsterCell(const std::shared_ptr<Monster_Data>& _monster_Data) {
+  if (!IsLive(_monster_Data)) return;
+  NowClickType = static_cast<int>(card_trigger::Monster);
+  sRoot_InitRoot* root = Root();
+  const std::shared_ptr<Player_Data> hero = Hero();
+  const std::shared_ptr<Monster_Data> monster = _monster_Data;
+  if (platform::Node* card = monster->node_monster.get())
+    platform::Tweens::PunchScale(card, {0.06f, 0.06f, 0.0f}, 0.2f, 6).SetId(card->Name());
+  if (root && root->skill_manager) {
+    const auto it = root->skill_manager->battle_skillList.find(HeroSkillId);
+    if (it != root->skill_manager->battle_skillList.end()) {
+      const std::shared_ptr<Skill_Data>& skill = it->second;
+      skill->node_formulate = monster->node_monster;
+      skill->Monster_Data = monster;
+      skill->Player_Data = hero;
+      if (platform::Node* bar = monster->node_battle_Slider.get()) bar->SetActive(true);
+      Cast(skill);
+    }
+  }
+  // The hero's cast may have ended the row; then nothing strikes back.
+  if (IsLive(monster) && !monster->mSkilldataList.empty() && hero) {
+    const std::shared_ptr<Skill_Data>& strike = monster->mSkilldataList.front();
+    strike->Monster_Data = monster;
+    strike->node_formulate = hero->node_player;
+    strike->Player_Data = hero;
+    strike->node_sourcer = monster->node_monster;
+    Cast(strike);
+  }
+  Play("hit_" + std::to_string(platform::SharedRandom::Range(1, 3)));
+}
+
+void sBattleCard_Logic::Event_ShopCell(const std::shared_ptr<Card_Data>& _card_Data) {
+  NowClickType = _card_Data->triggerType;
+  Play("Shop");
+  Next_Wave();
+}
+
+void sBattleCard_Logic::Event_RestCell(const std::shared_ptr<Card_Data>& _card_Data) {
+  NowClickType = _card_Data->triggerType;
+  if (Root() && Root()->battle_manager) Root()->battle_manager->RecoverByTrun(_card_Data->Value);
+  Play("recover");
+  Next_Wave();
+}
+
+void sBattleCard_Logic::Event_TreasureCell(const std::shared_ptr<Card_Data>& _card_Data) {
+  NowClickType = _card_Data->triggerType;
+  if (Root() && Root()->item_dropmanager) Root()->item_dropmanager->Drop_Item(TreasureDrop);
+  Play("Box");
+  Next_Wave();
+}
+
+void sBattleCard_Logic::Event_RandEventCell(const std::shared_ptr<Card_Data>& _card_Data) {
+  NowClickType = _card_Data->triggerType;
+  const int cost = _card_Data->Value * attItemCost;
+  Money* money = sRoot_InitRoot::money.get();
+  sRoot_InitRoot* root = Root();
+  if (money && money->Condition_Gold(cost)) {
+    money->Subtract_Gold(cost);
+    if (root && root->item_Manager && root->item_Manager->item_attribute)
+      root->item_Manager->item_attribute->Add_IiemUsedAttribute(_card_Data->triggerType - 8, _card_Data->Value);
+    if (_card_Data->triggerType == static_cast<int>(card_trigger::Life) && root && root->battle_manager)
+      root->battle_manager->Cure(_card_Data->Value);
+    Play("Quest");
+  } else {
+    if (IMsgTipView::instance) IMsgTipView::instance->Create_DefaultToast(1, 1, "");
+    Play("error");
+  }
+  Next_Wave();
+}
+
+void sBattleCard_Logic::Dorp_Monster(const std::shared_ptr<Monster_Data>& monster_Data) {
+  if (!monster_Data) return;
+  sRoot_InitRoot* root = Root();
+  Money* money = sRoot_InitRoot::money.get();
+  if (monster_Data->isboss == 1) {
+    if (root && root->item_dropmanager) root->item_dropmanager->Drop_Item(BossDrop);
+    if (money) money->Add_Gem(BossGems, false);
+    platform::Log::Debug("Boss 掉落！！");
+  }
+  Player_Manager* players = root ? root->player_manager.get() : nullptr;
+  if (players && players->player_LevelManager)
+    players->player_LevelManager->GetDungeonExp(monster_Data->monster_basedata ? monster_Data->monster_basedata->isboss
+                                                                               : 0);
+  int level = 0;
+  if (players && players->player_LevelManager) level = players->player_LevelManager->nowLevel;
+  else if (players && players->Player_battle_Data) level = players->Player_battle_Data->level;
+  if (money) money->Add_Gold((maxdungeon + level) * 100 + 10000, false);
+  if (Battle_Manager::dungeon_manager) Battle_Manager::dungeon_manager->Is_FailedOrNextWave();
+}

@@ -1,0 +1,115 @@
+#include "battle/sMonster_Logic.h"
+
+#include <string>
+
+#include "battle/Monster_Data.h"
+#include "battle/sBattleCard_Logic.h"
+#include "battle/sBattle_Slider.h"
+#include "platform/Button.h"
+#include "platform/Color.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/Templates.h"
+
+namespace {
+// Theme colours: the boss glow and the boss card border.
+constexpr platform::Color BossRed{0xD8 / 255.0f, 0x47 / 255.0f, 0x3C / 255.0f, 1.0f};
+constexpr platform::Color Gold{0xE8 / 255.0f, 0xB6 / 255.0f, 0x4C / 255.0f, 1.0f};
+
+void SetActive(platform::Node* root, const char* path, bool active) {
+  if (platform::Node* n = root ? root->Find(path) : nullptr) n->SetActive(active);
+}
+
+platform::Image* ImageAt(platform::Node* root, const char* path) {
+  platform::Node* n = root ? root->Find(path) : nullptr;
+  return n ? n->GetComponent<platform::Image>() : nullptr;
+}
+}  // namespace
+
+sMonster_Logic::~sMonster_Logic() { Unregister(); }
+
+void sMonster_Logic::Awake() {
+  instance = this;
+  IMonsterView::instance = this;
+  node_Panel = node()->Ref();
+}
+
+void sMonster_Logic::OnDestroy() { Unregister(); }
+
+void sMonster_Logic::Unregister() {
+  if (instance == this) instance = nullptr;
+  if (IMonsterView::instance == this) IMonsterView::instance = nullptr;
+}
+
+platform::NodeRef sMonster_Logic::Create_MonsterCell(const std::shared_ptr<Monster_Data>& _monster_Data, int _pos) {
+  if (!_monster_Data) return {};
+  platform::Node* parent = node()->Find("BattleMask/MonsterList");
+  platform::Node* card = platform::Templates::Instantiate(path_CardCell, parent ? parent : node());
+  if (!card) return {};
+  Monster_Data& monster = *_monster_Data;
+  card->SetName(std::to_string(monster.id));
+  for (const char* path : {"Lv", "Text_EventValue", "Image_cardicon", "Status_Gold", "Event_Text"})
+    SetActive(card, path, false);
+
+  platform::Image* picture = ImageAt(card, "Image_Monstericon");
+  if (monster.isboss == 1) {
+    if (picture) picture->SetSprite(icon_bosspath + std::to_string(platform::SharedRandom::Range(1, BossPictures + 1)));
+    SetActive(card, "Image_BossIcon", true);
+    if (platform::Image* glow = ImageAt(card, "Glow/Image_GlowBule")) {
+      glow->color = BossRed;
+      glow->style.fill = BossRed;
+      glow->style.fillEnd = BossRed;
+      glow->style.borderColor = BossRed;
+    }
+    if (platform::Image* body = card->GetComponent<platform::Image>()) body->style.borderColor = Gold;
+  } else {
+    if (picture) picture->SetSprite(icon_path + std::to_string(platform::SharedRandom::Range(1, MonsterPictures + 1)));
+    SetActive(card, "Image_BossIcon", false);
+    SetActive(card, "Glow/Image_GlowBule", false);
+  }
+  if (platform::Node* n = card->Find("Art/Glyph"))
+    if (auto* label = n->GetComponent<platform::Label>()) label->text = monster.isboss == 1 ? "♛" : "☠";
+  if (platform::Node* n = card->Find("Text_MonsterName"))
+    if (auto* label = n->GetComponent<platform::Label>(); label && monster.monster_basedata)
+      label->text = monster.monster_basedata->name;
+
+  if (sBattleCard_Logic* board = sBattleCard_Logic::intance) card->SetLocalPosition(board->Get_MovePos(_pos + 1));
+
+  std::weak_ptr<Monster_Data> weak = _monster_Data;
+  if (platform::Node* n = card->Find("Button_Click"))
+    if (auto* button = n->GetComponent<platform::Button>())
+      button->AddListener([weak] {
+        if (auto m = weak.lock())
+          if (sBattleCard_Logic* board = sBattleCard_Logic::intance) board->Event_MonsterCell(m);
+      });
+
+  monster.node_monster = card->Ref();
+  monster.monster_Logic = this;
+  if (platform::Node* barNode = card->Find("Slider_HealthBar")) {
+    auto* bar = barNode->GetComponent<sBattle_Slider>();
+    if (!bar) bar = barNode->AddComponent<sBattle_Slider>();
+    monster.node_battle_Slider = barNode->Ref();
+    monster.battle_Slider = bar;
+    barNode->SetActive(false);
+  } else {
+    platform::Log::Error("sMonster_Logic: " + path_CardCell + " has no Slider_HealthBar");
+  }
+  const int life = monster.attribute_basedata ? monster.attribute_basedata->life : 0;
+  monster.nowlife = life;
+  if (monster.battle_Slider) monster.battle_Slider->Init_Slider(life, life);
+  return card->Ref();
+}
+
+void sMonster_Logic::DestroyMonsterCell(const platform::NodeRef& node) {
+  platform::Node* card = node.get();
+  if (!card) return;
+  if (platform::Node* n = card->Find("Button_Click"))
+    if (auto* button = n->GetComponent<platform::Button>()) button->interactable = false;
+  if (sBattleCard_Logic* board = sBattleCard_Logic::intance)
+    board->RemoveAndShrink(card);
+  else
+    platform::Destroy(card);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Lets the first scene name the game root ({"type": "sRoot_InitRoot"}).
+void RegisterCoreComponents();

@@ -1,0 +1,96 @@
+#include "platform/Audio.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/PathManifest.h"
+#include "platform/Resources.h"
+
+namespace platform {
+namespace {
+
+// A frame that nobody drains (natively) keeps at most this many requests.
+constexpr std::size_t kMaxPending = 256;
+constexpr std::size_t kMaxHistory = 4096;
+
+struct AudioState {
+  std::vector<AudioRequest> pending;
+  std::vector<AudioRequest> history;
+  PathManifest clips{"Manifest/sounds"};
+  AudioState() {
+    Engine::AddResetHook([this] {
+      pending.clear();
+      history.clear();
+    });
+  }
+};
+
+AudioState& State() {
+  static AudioState state;
+  return state;
+}
+
+void Push(AudioRequest request) {
+  AudioState& s = State();
+  if (s.pending.size() >= kMaxPending) s.pending.erase(s.pending.begin());
+  s.pending.push_back(request);
+  if (s.history.size() >= kMaxHistory) s.history.erase(s.history.begin(), s.history.begin() + kMaxHistory / 4);
+  s.history.push_back(std::move(request));
+}
+
+const char* OpName(AudioOp op) {
+  switch (op) {
+    case AudioOp::Play: return "play";
+    case AudioOp::Loop: return "loop";
+    case AudioOp::Stop: return "stop";
+  }
+  return "play";
+}
+
+}  // namespace
+
+nlohmann::json AudioRequest::ToJson() const {
+  nlohmann::json j = nlohmann::json::object();
+  j["op"] = OpName(op);
+  j["clip"] = clip;
+  j["source"] = source;
+  j["volume"] = volume;
+  return j;
+}
+
+void Audio::PlayOneShot(std::string_view clip, Vec3 at) {
+  if (!ClipExists(clip)) return;
+  Push({AudioOp::Play, std::string(clip), "", 1.0f, at});
+}
+
+void Audio::PlayLoop(std::string_view source, std::string_view clip, float volume) {
+  if (!ClipExists(clip)) return;
+  Push({AudioOp::Loop, std::string(clip), std::string(source), std::clamp(volume, 0.0f, 1.0f), {}});
+}
+
+void Audio::Stop(std::string_view source) { Push({AudioOp::Stop, "", std::string(source), 0.0f, {}}); }
+
+bool Audio::ClipExists(std::string_view clip) {
+  if (clip.empty()) return false;
+  if (State().clips.Exists(clip)) return true;
+  // No manifest (a native checkout before the assets step): the folder itself.
+  if (!State().clips.List("").empty()) return false;
+  const auto names = Resources::ListFolder("Sound");
+  return std::find(names.begin(), names.end(), clip) != names.end();
+}
+
+std::vector<std::string> Audio::ClipNames() {
+  auto names = State().clips.List("");
+  if (names.empty()) names = Resources::ListFolder("Sound");
+  return names;
+}
+
+std::vector<AudioRequest> Audio::TakeRequests() {
+  std::vector<AudioRequest> out;
+  out.swap(State().pending);
+  return out;
+}
+
+const std::vector<AudioRequest>& Audio::History() { return State().history; }
+
+}  // namespace platform

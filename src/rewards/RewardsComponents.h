@@ -1,0 +1,3 @@
+#pragma once
+// Lets the templates name the shop, daily, gem-pack and castle behaviours.
+void RegisterRewardsComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the skill and buff views nameable in UI templates.
+void RegisterSkillsComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// Lets the templates name the talent screen's behaviours.
+void RegisterTalentsComponents();

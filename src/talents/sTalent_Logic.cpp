@@ -1,0 +1,180 @@
+#include "talents/sTalent_Logic.h"
+
+#include <string>
+
+#include "core/Data_String.h"
+#include "core/UI_StringData.h"
+#include "core/sRoot_InitRoot.h"
+#include "items/Item_Manager.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/ScrollRect.h"
+#include "save/Money.h"
+#include "talents/Talent_Manager.h"
+#include "ui/UI_Manager.h"
+#include "ui/UiPlatform.h"
+
+#if __has_include("ui/sRed_Logic.h")
+#include "ui/sRed_Logic.h"
+#define TALENT_HAS_RED_DOT 1
+#endif
+#if __has_include("items/sItem_Logic.h")
+#include "items/sItem_Logic.h"
+#define TALENT_HAS_ITEM_VIEW 1
+#endif
+
+sTalent_Logic* sTalent_Logic::instance = nullptr;
+
+namespace {
+
+Talent_Manager* Talents() {
+  return sRoot_InitRoot::instance ? sRoot_InitRoot::instance->talent_manager.get() : nullptr;
+}
+
+platform::Node* Child(platform::Node* cell, const char* name) { return cell ? cell->Find(name) : nullptr; }
+
+void SetText(platform::Node* n, const std::string& text) {
+  if (n)
+    if (auto* label = n->GetComponent<platform::Label>()) label->text = text;
+}
+
+void SetShown(platform::Node* n, bool shown) {
+  if (n) n->SetActive(shown);
+}
+
+}  // namespace
+
+sTalent_Logic::~sTalent_Logic() {
+  if (instance == this) instance = nullptr;
+}
+
+void sTalent_Logic::Awake() {
+  instance = this;
+  Find_Parts();
+}
+
+void sTalent_Logic::Find_Parts() {
+  if (content) return;
+  if (platform::Node* scroll = node()->FindByName("ScrollView_Skill")) {
+    scrollRect = scroll->GetComponent<platform::ScrollRect>();
+    platform::Node* c = scrollRect ? scrollRect->Content() : nullptr;
+    if (!c) c = scroll->FindByName("Content");
+    if (c) content = c->Ref();
+  }
+}
+
+void sTalent_Logic::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+platform::Color sTalent_Logic::GlowColorOf(int quality) {
+  const auto& colours = Data_String::ItemColor;
+  platform::Color c = quality >= 0 && quality < static_cast<int>(colours.size())
+                          ? colours[static_cast<std::size_t>(quality)]
+                          : colours[0];
+  c.a = 0.7f;
+  return c;
+}
+
+void sTalent_Logic::Create_SkillList() {
+  Find_Parts();
+  Talent_Manager* talents = Talents();
+  platform::Node* parent = content.get();
+  if (!talents || !parent) return;
+  point_talentList = talents->point_talentList;
+  player_talentList = &talents->player_talentList;
+  for (const auto& [id, talent] : *player_talentList) {
+    if (node_talentList.count(id)) continue;
+    platform::Node* cell = ui::Instantiate(path, parent);
+    if (!cell) return;
+    const Talent_BaseData& row = *talent->talent_basedata;
+    if (platform::Node* glow = Child(cell, "Image_Glow"))
+      if (auto* image = glow->GetComponent<platform::Image>()) image->color = GlowColorOf(row.quality);
+    if (platform::Node* press = Child(cell, "Button_Click"))
+      if (auto* button = press->GetComponent<platform::Button>()) {
+        const int talentId = id;
+        button->AddListener([talentId] {
+          if (instance) instance->TalentClick(talentId);
+        });
+      }
+    cell->SetName(std::to_string(id));
+    SetShown(Child(cell, "Image_CanAdd"), false);
+    talent->sprite_icon = std::string(UI_StringData::Res_TalentPath) + std::to_string(id);
+    if (platform::Node* icon = Child(cell, "Image_Talenticon"))
+      if (auto* image = icon->GetComponent<platform::Image>()) image->SetSprite(talent->sprite_icon);
+    int shownLevel = 0;
+    if (point_talentList)
+      if (const auto level = point_talentList->find(id); level != point_talentList->end()) shownLevel = level->second;
+    SetText(Child(cell, "Text_point"), std::to_string(shownLevel) + "/" + std::to_string(row.maxlevel));
+    node_talentList[id] = cell->Ref();
+  }
+  if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0.0f);
+}
+
+bool sTalent_Logic::Show_AddIconToList() {
+  Talent_Manager* talents = Talents();
+  if (!talents || !point_talentList || !player_talentList) return false;
+  const std::shared_ptr<Money>& money = sRoot_InitRoot::money;
+  Item_Manager* items = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
+  int shown = 0;
+  for (const auto& [id, level] : *point_talentList) {
+    const auto cellRef = node_talentList.find(id);
+    platform::Node* cell = cellRef == node_talentList.end() ? nullptr : cellRef->second.get();
+    platform::Node* mark = Child(cell, "Image_CanAdd");
+    // No point left: the labels stay as they were.
+    if (talents->ResidueTalentPoint <= 0) {
+      SetShown(mark, false);
+      continue;
+    }
+    const auto talent = player_talentList->find(id);
+    if (talent == player_talentList->end() || !talent->second->talent_basedata) continue;
+    const Talent_BaseData& row = *talent->second->talent_basedata;
+    bool canAdd = false;
+    // The mark's own rule: `money` gold and num x level + 1 units, not the upgrade's price.
+    if (level < row.maxlevel && talents->UsedTalentPoint >= row.needpoint)
+      canAdd = money && money->Condition_Gold(row.money) && items &&
+               items->IsCondition_Item(row.unlockitem, row.num * talent->second->nowLevel + 1);
+    SetShown(mark, canAdd);
+    if (canAdd) ++shown;
+    SetText(Child(cell, "Text_point"), std::to_string(level) + "/" + std::to_string(row.maxlevel));
+  }
+#ifdef TALENT_HAS_RED_DOT
+  if (sRed_Logic::instance) sRed_Logic::instance->RedPoint_Talent(shown > 0);
+#endif
+  return shown > 0;
+}
+
+void sTalent_Logic::TalentClick(int _id) {
+  if (!player_talentList || !sRoot_InitRoot::instance || !sRoot_InitRoot::instance->ui_manager) return;
+  const auto talent = player_talentList->find(_id);
+  if (talent == player_talentList->end()) return;
+  sRoot_InitRoot::instance->ui_manager->Show_TalentTips(UI_StringData::Panel_TalentTips, talent->second);
+}
+
+void sTalent_Logic::Update_materiale(platform::Node* _materList, const std::shared_ptr<Talent_Data>& _talent_Data) {
+  Delete_talentMaterialList();
+  if (!_materList || !_talent_Data || !_talent_Data->talent_basedata) return;
+  Item_Manager* items = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
+  if (!items) return;
+  const Talent_BaseData& row = *_talent_Data->talent_basedata;
+  const int next = _talent_Data->nowLevel + 1;
+  const std::shared_ptr<Item_Data> price[] = {items->Create_Item_Data(row.unlockitem, next),
+                                              items->Create_Item_Data(Data_String::type_Gold, row.money * next)};
+#ifdef TALENT_HAS_ITEM_VIEW
+  for (const auto& record : price) {
+    if (!record || !sItem_Logic::instance) continue;
+    if (platform::Node* cell = sItem_Logic::instance->Instantiate_ItemCell(record, _materList, false))
+      talentMaterialList.push_back(cell->Ref());
+  }
+#else
+  (void)price;
+#endif
+}
+
+void sTalent_Logic::Delete_talentMaterialList() {
+  for (const platform::NodeRef& cell : talentMaterialList)
+    if (platform::Node* n = cell.get()) platform::Destroy(n);
+  talentMaterialList.clear();
+}

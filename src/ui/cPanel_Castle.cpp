@@ -1,0 +1,22 @@
+#include "ui/cPanel_Castle.h"
+
+#include "core/UI_StringData.h"
+#include "rewards/sIdle_Logic.h"
+#include "ui/UI_Manager.h"
+
+void cPanel_Castle::OnEner() {
+  IPanel::OnEner();
+  if (uitool) uitool->GetOrAddComponent<sIdle_Logic>();
+  Bind_Button("Button_OPenShop", [this] { Button_OPenShop(); });
+  Bind_Button("Button_OPenDaily", [this] { Button_OPenDaily(); });
+}
+
+void cPanel_Castle::OnExit() {}
+
+void cPanel_Castle::Button_OPenShop() {
+  if (ui_manager) ui_manager->Show_UILv2(UI_StringData::Panel_Shop, View());
+}
+
+void cPanel_Castle::Button_OPenDaily() {
+  if (ui_manager) ui_manager->Show_UILv2(UI_StringData::Panel_Daily, View());
+}

@@ -1,0 +1,169 @@
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Layout.h"
+#include "platform/Node.h"
+#include "platform/Paths.h"
+#include "platform/PointerInput.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+
+#if __has_include("core/GameBoot.h")
+#include "core/GameBoot.h"
+#define HARNESS_HAS_GAMEBOOT 1
+#endif
+
+// Local time = start + game time since the first boot + time moved on alone.
+// Game time goes back to zero at each engine reset, so Restart folds it in.
+class GameHarness::HarnessClock final : public platform::Clock {
+ public:
+  HarnessClock(platform::DateTime start, int offset) : base_(start), offset_(offset) {}
+  platform::DateTime LocalNow() const override {
+    return base_.AddTicks(platform::Engine::TimeMicros() * 10);
+  }
+  int UtcOffsetSeconds(platform::DateTime) const override { return offset_; }
+  void Skip(double seconds) { base_ = base_.AddSeconds(seconds); }
+  void FoldEngineTime() { base_ = LocalNow(); }
+
+ private:
+  platform::DateTime base_;
+  int offset_;
+};
+
+namespace {
+
+std::filesystem::path MakeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "game_harness_XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (!mkdtemp(buffer.data())) {
+    ADD_FAILURE() << "GameHarness: cannot make a temporary save folder";
+    return {};
+  }
+  return std::filesystem::path(buffer.data());
+}
+
+}  // namespace
+
+platform::DateTime GameHarness::DefaultStart() { return platform::DateTime::FromParts(2026, 12, 23, 10, 0, 0); }
+
+GameHarness::GameHarness(std::uint32_t seed, platform::DateTime localStart, int utcOffsetSeconds)
+    : log_(std::make_unique<platform::LogCapture>()),
+      clock_(std::make_shared<HarnessClock>(localStart, utcOffsetSeconds)),
+      saveFolder_(MakeTempFolder()) {
+  platform::Engine::Reset();
+  platform::Resources::ClearOverrides();
+  platform::Clock::SetCurrent(clock_);
+  platform::SharedRandom::InitState(seed);
+  platform::SystemRandom::SeedSequence(seed);
+  platform::Paths::SetDataFolder(saveFolder_);
+  log_->Clear();
+}
+
+GameHarness::~GameHarness() {
+  platform::Engine::Reset();
+  platform::Resources::ClearOverrides();
+  platform::Clock::SetCurrent(nullptr);
+  platform::SystemRandom::SeedFromClock();
+  platform::Paths::SetDataFolder({});
+  std::error_code error;
+  if (!saveFolder_.empty()) std::filesystem::remove_all(saveFolder_, error);
+}
+
+bool GameHarness::Boot() {
+#ifdef HARNESS_HAS_GAMEBOOT
+  const bool ok = GameBoot::Start();
+#else
+  const bool ok = platform::Scene::Load("Scenes/Main");
+#endif
+  EXPECT_TRUE(ok) << "GameHarness: the first scene did not load";
+  Frame();
+  return ok;
+}
+
+bool GameHarness::Restart() {
+  platform::Engine::Quit();
+  clock_->FoldEngineTime();
+  platform::Engine::Reset();
+  return Boot();
+}
+
+bool GameHarness::Tap(std::string_view path) {
+  platform::Node* node = Node(path);
+  if (!node) {
+    ADD_FAILURE() << "Tap: no node at \"" << path << "\"";
+    return false;
+  }
+  if (!node->ActiveInHierarchy()) {
+    ADD_FAILURE() << "Tap: \"" << path << "\" is not shown";
+    return false;
+  }
+  // Where the player sees it: a node made since the last frame is laid out first.
+  platform::Layout::Apply(platform::Engine::Root());
+  const platform::Vec3 at = node->WorldPosition();
+  auto& input = platform::PointerInput::Current();
+  input.Press({at.x, at.y});
+  Frame();
+  input.Release({at.x, at.y});
+  Frame();
+  return true;
+}
+
+bool GameHarness::Drag(std::string_view path, float dx, float dy) {
+  platform::Node* node = Node(path);
+  if (!node || !node->ActiveInHierarchy()) {
+    ADD_FAILURE() << "Drag: no shown node at \"" << path << "\"";
+    return false;
+  }
+  const platform::Vec3 at = node->WorldPosition();
+  auto& input = platform::PointerInput::Current();
+  input.Press({at.x, at.y});
+  Frame();
+  constexpr int kSteps = 4;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    input.Move({at.x + dx * f, at.y + dy * f});
+    Frame();
+  }
+  input.Release({at.x + dx, at.y + dy});
+  Frame();
+  return true;
+}
+
+void GameHarness::Advance(double seconds) { platform::Engine::Advance(seconds); }
+
+void GameHarness::Frame() { platform::Engine::Frame(0.0); }
+
+platform::Node* GameHarness::Node(std::string_view path) const { return platform::Engine::Root()->Find(path); }
+
+std::string GameHarness::Text(std::string_view path) const {
+  platform::Node* node = Node(path);
+  if (!node) {
+    ADD_FAILURE() << "Text: no node at \"" << path << "\"";
+    return "";
+  }
+  const auto* label = node->GetComponent<platform::Label>();
+  if (!label) {
+    ADD_FAILURE() << "Text: \"" << path << "\" has no label";
+    return "";
+  }
+  return label->PlainText();
+}
+
+bool GameHarness::Visible(std::string_view path) const {
+  platform::Node* node = Node(path);
+  return node && node->ActiveInHierarchy();
+}
+
+void GameHarness::AdvanceWallClock(double seconds) { clock_->Skip(seconds); }
+
+platform::DateTime GameHarness::Now() const { return clock_->LocalNow(); }

@@ -1,0 +1,76 @@
+#pragma once
+// Boots the real game headless for tests: a device clock that starts at a
+// fixed local time and runs with game time, seeded random sources, a fresh
+// save folder, log capture and a clean engine. Taps go through the pointer
+// input and the event system, as a player's would.
+//
+//   GameHarness h;
+//   h.Boot();
+//   h.Tap("Canvas/UI_Dynamic/Panel_Login/Button_Login");
+//   h.Advance(1.0);
+//   EXPECT_EQ(h.Text("Canvas/UI_Tips/Panel_Com/Status_Gold/Text_Gold"), "100");
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/DateTime.h"
+#include "platform/Log.h"
+
+namespace platform {
+class Node;
+}
+
+class GameHarness {
+ public:
+  // 2026-12-23 10:00:00 local time, UTC+8.
+  static platform::DateTime DefaultStart();
+
+  explicit GameHarness(std::uint32_t seed = 12345u, platform::DateTime localStart = DefaultStart(),
+                       int utcOffsetSeconds = 8 * 3600);
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  // GameBoot::Start() and one frame. False (and a test failure) when the
+  // first scene did not load.
+  bool Boot();
+  // Quit handler, a clean engine, then Boot again with the same save folder.
+  bool Restart();
+
+  // Presses and releases at the node's world centre, one frame each. Fails
+  // the test (and returns false) when the node is missing or hidden; whether
+  // anything fires is the event system's decision, as on a device.
+  bool Tap(std::string_view path);
+  // Press, move by (dx, dy) in canvas units over a few frames, release.
+  bool Drag(std::string_view path, float dx, float dy);
+  // Game time, exactly (every wake-up at its own due time).
+  void Advance(double seconds);
+  // One frame of no length: input, updates and due wake-ups only.
+  void Frame();
+
+  // By path from the scene root, inactive nodes included; nullptr if absent.
+  platform::Node* Node(std::string_view path) const;
+  // The plain text (tags removed) of the label on that node; a missing
+  // node or label fails the test and reads "".
+  std::string Text(std::string_view path) const;
+  // Active in the hierarchy (false when missing).
+  bool Visible(std::string_view path) const;
+
+  const platform::LogCapture& Log() const { return *log_; }
+  platform::LogCapture& Log() { return *log_; }
+
+  // The device clock: it runs with game time; this moves it on alone (time
+  // spent away from the game, a changed device clock).
+  void AdvanceWallClock(double seconds);
+  platform::DateTime Now() const;
+  const std::filesystem::path& SaveFolder() const { return saveFolder_; }
+
+ private:
+  class HarnessClock;
+
+  std::unique_ptr<platform::LogCapture> log_;
+  std::shared_ptr<HarnessClock> clock_;
+  std::filesystem::path saveFolder_;
+};

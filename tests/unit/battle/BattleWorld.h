@@ -1,0 +1,404 @@
+#pragma once
+// A small battle world for the hero, monster, skill and buff rules: fixture
+// tables, a temporary save folder, the services, a bare root with the battle
+// managers, a seeded shared generator, and views that record what they are told.
+//
+// Hero levels 1..1000: level n needs 100 x n experience; level 1 has the
+// attributes life 1000, attack 100, defense 50, hit 10, dodge 20, critical 30,
+// critical damage 500, speed 0, recover 5 (power 1965); level n > 1 has
+// life 1000 + 100 (n - 1) and otherwise the same.
+// Monsters (type: life, attack, defense, dodge, critical, critical_dmg, speed):
+//   2001 Slime  500, 100, 0, 0, 0, 0, 0        2002 Ogre (table boss) 2000, 200, 0, 0, 0, 0, 500
+//   2003 Ghost  in "monster_type" only           2004 Tank 1000000, 10, 0, 0, 0, 0, 0
+// Dungeon 9000000: Monster0..8 = 2001 2001 0 2002 2003 9999 2004 2004 2001; 9000015 (scene 15) all 2001.
+// Skills: 4000 monster hit skill (1000 ms, buff 101); 4004 hero hit skill (1000 ms, 101);
+//   4100 slots 12 0 5 0 -1; 4101 battle skill 1000 ms; 4102 hit skill 250 ms; 5001 game skill;
+//   4200..4206 carry buff 102..108 (one each); 4209 buffs 108 then 101.
+// Buffs (all pick the nearest monster in range 1000 unless noted):
+//   101 hidden one-shot Damage (overlying 1, continued 0)   102 shown, overlying 3, continued 5000, TimeDamage
+//   103 shown, overlying 1, 5000 ms, TimeDamage            104 hidden, overlying 1, 3000 ms, TimeDamage
+//   105 hidden, overlying 1, 2500 ms, TimeDamage           106 hidden, overlying 1, 3000 ms, Damage
+//   107 hidden, overlying 0, continued 0, Damage           108 effect kind "Poison" (none such)
+//   5, 12 plain rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "battle/Battle_Manager.h"
+#include "battle/Dungeon_Manager.h"
+#include "battle/IAwardTipsView.h"
+#include "battle/IBattleCardView.h"
+#include "battle/IMonsterView.h"
+#include "battle/Monster_Data.h"
+#include "battle/Monster_Manager.h"
+#include "core/GameServices.h"
+#include "core/sRoot_InitRoot.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "player/Attribute_Manager.h"
+#include "player/IBattleSliderView.h"
+#include "player/IMsgTipView.h"
+#include "player/IPlayerSliderView.h"
+#include "player/IPlayerView.h"
+#include "player/IPowerView.h"
+#include "player/ISoundView.h"
+#include "player/Player_Data.h"
+#include "player/Player_Manager.h"
+#include "save/sRoot_SaveManager.h"
+#include "skills/Buff_Manager.h"
+#include "skills/IBuffCellView.h"
+#include "skills/IBuffView.h"
+#include "skills/ISkillCdView.h"
+#include "skills/Skill_Data.h"
+#include "skills/Skill_Manager.h"
+#include "talents/Talent_GameBuff.h"
+#include "talents/Talent_Manager.h"
+
+// Every call as one short line.
+struct CallLog {
+  std::vector<std::string> calls;
+  void Add(std::string line) { calls.push_back(std::move(line)); }
+  int Count(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& c : calls)
+      if (c.rfind(prefix, 0) == 0) ++n;
+    return n;
+  }
+};
+
+// "hit <life> <damage> <crit> <dodge>", "heal <n>", "init <max> <now>", "max <n>".
+class RecordingSlider : public IBattleSliderView, public CallLog {
+ public:
+  void Init_Slider(int maxValue, int nowValue) override {
+    Add("init " + std::to_string(maxValue) + " " + std::to_string(nowValue));
+  }
+  void Update_Slider(const std::vector<int>& r) override {
+    std::string line = "hit";
+    for (int v : r) line += " " + std::to_string(v);
+    Add(line);
+  }
+  void Update_Slider(int recoverLife) override { Add("heal " + std::to_string(recoverLife)); }
+  void Update_MaxSlider(int MaxLife) override { Add("max " + std::to_string(MaxLife)); }
+};
+
+class RecordingExpSlider : public IPlayerSliderView, public CallLog {
+ public:
+  void Update_Slider(int level, int exp) override { Add("exp " + std::to_string(level) + " " + std::to_string(exp)); }
+};
+
+// The hero's card: node "1" under the board, with a life bar and an exp bar.
+class RecordingHeroView : public IPlayerView, public CallLog {
+ public:
+  platform::Node* board = nullptr;
+  RecordingSlider slider;
+  RecordingExpSlider exp;
+  void Create_PlayerCell(const std::shared_ptr<Player_Data>& hero) override {
+    Add("cell");
+    platform::Node* card = platform::Node::Create("1", board);
+    hero->node_player = card->Ref();
+    hero->player_Logic = this;
+    hero->battle_Slider = &slider;
+    hero->node_battle_Slider = platform::Node::Create("Slider", card)->Ref();
+    hero->battle_expSlider = &exp;
+    hero->node_expSlider = platform::Node::Create("Exp", card)->Ref();
+    if (hero->nowlife == 0 && hero->attribute_basedata) hero->nowlife = hero->attribute_basedata->life;
+  }
+  void updata_PlayerAttritube() override { Add("refresh"); }
+};
+
+// Monster cards named after the serial, at x = 100 x pos; each has a life bar.
+class RecordingMonsterView : public IMonsterView, public CallLog {
+ public:
+  platform::Node* board = nullptr;
+  std::vector<std::unique_ptr<RecordingSlider>> sliders;
+  platform::NodeRef Create_MonsterCell(const std::shared_ptr<Monster_Data>& monster, int pos) override {
+    Add("cell " + std::to_string(monster->id) + " " + std::to_string(pos));
+    platform::Node* card = platform::Node::Create(std::to_string(monster->id), board);
+    card->SetLocalPosition({100.0f * static_cast<float>(pos), 0.0f, 0.0f});
+    monster->node_monster = card->Ref();
+    monster->monster_Logic = this;
+    sliders.push_back(std::make_unique<RecordingSlider>());
+    monster->battle_Slider = sliders.back().get();
+    monster->node_battle_Slider = platform::Node::Create("Slider", card)->Ref();
+    if (monster->attribute_basedata) monster->nowlife = monster->attribute_basedata->life;
+    return monster->node_monster;
+  }
+  void DestroyMonsterCell(const platform::NodeRef& node) override {
+    Add("destroy " + node->Name());
+    platform::Destroy(node.get());
+  }
+};
+
+class RecordingBoard : public IBattleCardView, public CallLog {
+ public:
+  // What the board does with a kill besides recording it (a test may destroy the monster).
+  std::function<void(const std::shared_ptr<Monster_Data>&)> onDrop;
+  void Dorp_Monster(const std::shared_ptr<Monster_Data>& m) override {
+    Add("drop " + std::to_string(m->id));
+    if (onDrop) onDrop(m);
+  }
+  void Next_Wave() override { Add("next"); }
+  void Clear_CardList() override { Add("clear"); }
+  void InitCreate_CardList() override { Add("deal"); }
+};
+
+class RecordingTips : public IAwardTipsView, public IMsgTipView, public ISoundView, public IPowerView, public CallLog {
+ public:
+  void Show_AwardTips(const std::string& ui, const std::string& title, const std::string& content, float t) override {
+    Add("tips " + ui + "|" + title + "|" + content + "|" + std::to_string(t));
+  }
+  void Create_DefaultToast(int text, int tip, const std::string& content) override {
+    Add("toast " + std::to_string(text) + " " + std::to_string(tip) + " " + content);
+  }
+  void AudioPlay_AtPoint(const std::string& clip) override { Add("sound " + clip); }
+  void Update_Power(int power) override { Add("power " + std::to_string(power)); }
+};
+
+class RecordingBuffCell : public IBuffCellView {
+ public:
+  int shown = 0;
+  void Update_BuffText(int value) override { shown = value; }
+};
+
+// Icons (for shown rows) as nodes "Buff<id>" under the target's card.
+class RecordingBuffView : public IBuffView, public CallLog {
+ public:
+  std::vector<std::unique_ptr<RecordingBuffCell>> cells;
+  void Create_BuffCell(const std::shared_ptr<Buff_Data>& record) override {
+    if (!record->buff_basedata || record->buff_basedata->isshow != 1 || !record->node_targeter) return;
+    Add("icon " + std::to_string(record->id) + " " + std::to_string(record->overlying));
+    cells.push_back(std::make_unique<RecordingBuffCell>());
+    cells.back()->shown = record->overlying;
+    record->sbuff_cell = cells.back().get();
+    record->node_buff = platform::Node::Create("Buff" + std::to_string(record->id), record->node_targeter.get())->Ref();
+  }
+  void Destroy_Buff(const platform::NodeRef& icon) override {
+    if (!icon) return;
+    Add("unicon " + icon->Name());
+    platform::Destroy(icon.get());
+  }
+};
+
+class RecordingCd : public ISkillCdView, public CallLog {
+ public:
+  void Show_Image(const Skill_Data& s) override { Add("show " + std::to_string(static_cast<int>(s.coolRemain))); }
+  void Show_SkillCD(const Skill_Data& s) override { Add("fill " + std::to_string(static_cast<int>(s.coolRemain))); }
+};
+
+class BattleWorld : public ::testing::Test {
+ protected:
+  static constexpr int Slime = 2001;
+  static constexpr int Ogre = 2002;
+  static constexpr int Ghost = 2003;
+  static constexpr int Tank = 2004;
+  static constexpr int FirstDungeon = 9000000;
+
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("battle_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    platform::Paths::SetDataFolder(folder_);
+
+    std::vector<std::string> attributes = {"id,life,attack,defense,hit,dodge,critical,critical_dmg,speed,recover,dec"};
+    std::vector<std::string> levels = {"id,exp"};
+    for (int n = 1; n <= 1001; ++n) {
+      attributes.push_back(std::to_string(n) + "," + std::to_string(1000 + 100 * (n - 1)) + ",100,50,10,20,30,500,0,5,lv");
+      levels.push_back(std::to_string(n) + "," + std::to_string(100 * n));
+    }
+    attributes.push_back("2001,500,100,0,0,0,0,0,0,0,slime");
+    attributes.push_back("2002,2000,200,0,0,0,0,0,500,0,ogre");
+    attributes.push_back("2004,1000000,10,0,0,0,0,0,0,0,tank");
+    Table("attribute_type", attributes);
+    Table("player_level", levels);
+    Table("monster_type", {"id,name,icon,isboss,aisec,weapon1,weapon2,weapon3,weapon4,weapon5,weapon6,qi,qisec,dropid",
+                           "2001,Slime,1,0,0,0,0,0,0,0,0,0,0,0", "2002,Ogre,2,1,0,0,0,0,0,0,0,0,0,0",
+                           "2003,Ghost,3,0,0,0,0,0,0,0,0,0,0,0", "2004,Tank,4,0,0,0,0,0,0,0,0,0,0,0"});
+    Table("dungeon_type",
+          {"id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,Monster7,Monster8,"
+           "produce1,num1,produce2,num2,produce3,num3",
+           "9000000,Cave,1,2001,2001,0,2002,2003,9999,2004,2004,2001,0,10,0,0,0,0",
+           "9000015,Lair,15,2001,2001,2001,2001,2001,2001,2001,2001,2001,0,10,0,0,0,0"});
+    std::vector<std::string> skills = {
+        "id,name,description,level,coolTime,cost,nextBatterid1,nextBatterid2,nextBatterid3,nextBatterid4,"
+        "nextBatterid5,prefabName,animationName,hitFxName,skilltype",
+        "4000,Claw,d,1,1000,0,101,0,0,0,0,p,a,h,100",  "4004,Slash,d,1,1000,0,101,0,0,0,0,p,a,h,100",
+        "4100,Mixed,d,1,0,0,12,0,5,0,-1,p,a,h,0",      "4101,Chant,d,1,1000,0,101,0,0,0,0,p,a,h,0",
+        "4102,Jab,d,1,250,0,101,0,0,0,0,p,a,h,100",    "5001,Greed,d,1,0,0,101,0,0,0,0,p,a,h,1",
+        "4209,Broken,d,1,0,0,108,101,0,0,0,p,a,h,0"};
+    for (int b = 102; b <= 108; ++b)
+      skills.push_back(std::to_string(4098 + b) + ",S" + std::to_string(b) + ",d,1,0,0," + std::to_string(b) +
+                       ",0,0,0,0,p,a,h,0");
+    Table("skill_type", skills);
+    Table("buff_type", {"id,name,description,isshow,attackTarget,stateType,targetType,targetValue,triggerType,"
+                        "selectorType,selectorDistance,selectorAngleOrWidth,selectorFunction,overlying,continued,"
+                        "probability,removeType,functionType,effectType,value,percent,icon,fxprefabName",
+                        Buff(101, 0, 1, 0, 0, 1000, 1, 0, "Damage"), Buff(102, 1, 1, 0, 0, 1000, 3, 5000, "TimeDamage"),
+                        Buff(103, 1, 1, 0, 0, 1000, 1, 5000, "TimeDamage"),
+                        Buff(104, 0, 1, 0, 0, 1000, 1, 3000, "TimeDamage"),
+                        Buff(105, 0, 1, 0, 0, 1000, 1, 2500, "TimeDamage"),
+                        Buff(106, 0, 1, 0, 0, 1000, 1, 3000, "Damage"), Buff(107, 0, 1, 0, 0, 1000, 0, 0, "Damage"),
+                        Buff(108, 0, 1, 0, 0, 1000, 1, 0, "Poison"), Buff(5, 0, 1, 0, 0, 1000, 1, 0, "Damage"),
+                        Buff(12, 0, 1, 0, 0, 1000, 1, 0, "Damage")});
+    Table("talent_type", {"id,name,talentid,maxlevel,point,unlocklev,needpoint,type,dic,unlockitem,num,money,quality"});
+    Table("item_type", {"id,name,icon,type,quality,describe,overlimit,isuse,pos,level,dropid,sell,attrndcount,grade"});
+  }
+
+  void TearDown() override {
+    IPlayerView::instance = nullptr;
+    IMonsterView::instance = nullptr;
+    IBattleCardView::intance = nullptr;
+    IAwardTipsView::instance = nullptr;
+    IMsgTipView::instance = nullptr;
+    ISoundView::instance = nullptr;
+    IPowerView::instance = nullptr;
+    IBuffView::instance = nullptr;
+    root_.reset();
+    GameServices::Stop();
+    Skill_Manager::OwnerNode.reset();
+    Buff_Manager::OwnerNode.reset();
+    Talent_GameBuff::OwnerNode.reset();
+    platform::Engine::Reset();
+    platform::Resources::ClearOverrides();
+    platform::Paths::SetDataFolder({});
+    std::filesystem::remove_all(folder_);
+  }
+
+  // A fixture table; rows end with CR LF as the shipped tables do.
+  static void Table(const std::string& name, const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows) text += row + "\r\n";
+    platform::Resources::Override("Config/csv/" + name, text);
+  }
+
+  static std::string Buff(int id, int isshow, int attackTarget, int targetType, int targetValue, int distance,
+                          int overlying, int continued, const std::string& effect, int value = 0, int percent = 0) {
+    auto s = [](int v) { return std::to_string(v); };
+    return s(id) + ",B" + s(id) + ",d," + s(isshow) + "," + s(attackTarget) + ",0," + s(targetType) + "," +
+           s(targetValue) + ",0,0," + s(distance) + ",0,0," + s(overlying) + "," + s(continued) + ",0,0,0," + effect +
+           "," + s(value) + "," + s(percent) + ",0,fx";
+  }
+
+  // Services (loading the save file when one exists) only; change Record() before StartManagers().
+  void StartServices() {
+    GameServices::Start();
+    root_ = std::make_unique<sRoot_InitRoot>();
+    sRoot_InitRoot::instance = root_.get();
+    board_ = platform::Node::Create("Board");
+    heroView_.board = board_;
+    monsterView_.board = board_;
+    Skill_Manager::OwnerNode = platform::Node::Create("GameRoot")->Ref();
+    Buff_Manager::OwnerNode = platform::Node::Create("BuffView")->Ref();
+    Talent_GameBuff::OwnerNode = Skill_Manager::OwnerNode;
+  }
+
+  // The managers in the root's order; the views register first when `views`.
+  void StartManagers(bool views = true) {
+    if (views) {
+      IPlayerView::instance = &heroView_;
+      IMonsterView::instance = &monsterView_;
+      IBattleCardView::intance = &board;
+      IAwardTipsView::instance = &tips;
+      IMsgTipView::instance = &tips;
+      ISoundView::instance = &tips;
+      IPowerView::instance = &tips;
+      IBuffView::instance = &buffView;
+    }
+    root_->attribute_manager = std::make_shared<Attribute_Manager>();
+    root_->player_manager = std::make_shared<Player_Manager>();
+    root_->monster_manager = std::make_shared<Monster_Manager>();
+    root_->buff_manager = std::make_shared<Buff_Manager>();
+    root_->skill_manager = std::make_shared<Skill_Manager>();
+    root_->talent_manager = std::make_shared<Talent_Manager>();
+    root_->battle_manager = std::make_shared<Battle_Manager>();
+    // The battle manager seeds from the clock; tests want repeatable draws.
+    platform::SharedRandom::InitState(7u);
+  }
+
+  void Start(bool views = true) {
+    StartServices();
+    StartManagers(views);
+  }
+
+  // Quits and starts again: the record goes through the save file.
+  void Restart() {
+    sRoot_SaveManager::instance->SaveAll();
+    root_.reset();
+    GameServices::Stop();
+    Start();
+  }
+
+  // Enters the battle: totals, the hero's card and skill cells.
+  void EnterBattle() { Battles().Battle_Start(); }
+
+  // A talent game buff total, as the talents would build it.
+  void GameBuff(const std::string& type, int value, int percent) {
+    auto data = std::make_shared<Talent_GameData>();
+    data->talent_functionType = type;
+    data->value_Total = value;
+    data->percent_Total = percent;
+    root_->talent_manager->talent_gamebuff->Talent_GameBuffList[type] = data;
+  }
+
+  // A monster of column `pos` of the dungeon; its serial.
+  int Deal(int pos, int dungeon = FirstDungeon) { return Monsters().Create_DungeonMonster(dungeon, pos); }
+  std::shared_ptr<Monster_Data> Monster(int serial) {
+    const auto it = Monsters().battle_monsterList->find(serial);
+    return it == Monsters().battle_monsterList->end() ? nullptr : it->second;
+  }
+
+  // Casts a skill from the caster's card at a fixed target (none: the selector picks).
+  void Cast(int skillid, const platform::NodeRef& caster, const platform::NodeRef& target = {}) {
+    std::shared_ptr<Skill_Data> skill = Skills().Get_SkillBaseData(skillid);
+    skill->node_sourcer = caster;
+    skill->node_formulate = target;
+    Skills().Spell_Skill(skill);
+  }
+
+  static Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
+  Player_Manager& Players() { return *root_->player_manager; }
+  Player_LevelManager& Levels() { return *root_->player_manager->player_LevelManager; }
+  Player_Data& Hero() { return *root_->player_manager->Player_battle_Data; }
+  Attribute_Manager& Attributes() { return *root_->attribute_manager; }
+  Monster_Manager& Monsters() { return *root_->monster_manager; }
+  Buff_Manager& Buffs() { return *root_->buff_manager; }
+  Skill_Manager& Skills() { return *root_->skill_manager; }
+  Battle_Manager& Battles() { return *root_->battle_manager; }
+  Dungeon_Manager& Dungeons() { return *Battle_Manager::dungeon_manager; }
+  Talent_Manager& Talents() { return *root_->talent_manager; }
+  // The record of a buff on a target, or null.
+  std::shared_ptr<Buff_Data> BuffOn(int target, int buffid) {
+    const auto& table = *Buffs().manager_buffList;
+    const auto t = table.find(target);
+    if (t == table.end()) return nullptr;
+    const auto b = t->second.find(buffid);
+    return b == t->second.end() ? nullptr : b->second;
+  }
+
+  RecordingHeroView heroView_;
+  RecordingMonsterView monsterView_;
+  RecordingBoard board;
+  RecordingTips tips;
+  RecordingBuffView buffView;
+  platform::LogCapture log_;
+  platform::Node* board_ = nullptr;
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<sRoot_InitRoot> root_;
+};

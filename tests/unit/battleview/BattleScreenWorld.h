@@ -1,0 +1,271 @@
+#pragma once
+// The battle screen on a small world: fixture tables, a temporary save
+// folder, the services, a bare root with every manager the board calls, and
+// the real battle panel built from its template with its views. A recorder
+// stands in for the toast and sound services.
+//
+// Hero: level n needs 100 x n experience; life 1000 + 100 (n - 1), attack 100,
+// defense 0, no dodge or critical, recover 5. Monsters (life, attack):
+//   2001 Rat 1, 10 (dies to one hit)    2002 Ogre (table boss) 1, 10
+//   2004 Tank 1000000, 10                2005 Brute 1000000, 600 (kills the hero in two blows)
+//   3000 + L: the Rat of layer L (life 1, attack 10), so a card tells its dungeon.
+// Dungeons 9000000..9000040: every column the layer's monster (or one given type),
+// scene = layer + 1 (9000014 is scene 15), idle gold num1 = 10 + layer. Drops: 900000 gives 77 gold, 900500 gives 500 gold.
+// Skills 4000 (monster, 500 ms) and 4004 (hero, 1000 ms) deal one damage buff (101, hidden); 4202 puts the
+// shown, stacking buff 102 (overlying 3, 5 s) on the nearest monster.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "battle/BattleComponents.h"
+#include "battle/Battle_Manager.h"
+#include "battle/Dungeon_Manager.h"
+#include "battle/IAwardTipsView.h"
+#include "battle/Monster_Data.h"
+#include "battle/Monster_Manager.h"
+#include "battle/cPanel_Battle.h"
+#include "battle/sBattleCard_Logic.h"
+#include "core/GameServices.h"
+#include "core/sRoot_InitRoot.h"
+#include "items/Item_DropManager.h"
+#include "items/Item_Manager.h"
+#include "items/RandomController.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Templates.h"
+#include "platform/Tweens.h"
+#include "player/Attribute_Manager.h"
+#include "player/IMsgTipView.h"
+#include "player/ISoundView.h"
+#include "player/Player_Data.h"
+#include "player/Player_Manager.h"
+#include "save/Money.h"
+#include "save/sRoot_SaveManager.h"
+#include "skills/Buff_Manager.h"
+#include "skills/SkillsComponents.h"
+#include "skills/Skill_Manager.h"
+#include "talents/Talent_Manager.h"
+
+// Toasts, floating texts, sounds and the defeat panel, one short line each.
+class ScreenRecorder : public IMsgTipView, public ISoundView, public IAwardTipsView {
+ public:
+  std::vector<std::string> calls;
+  void Create_DefaultToast(int text, int tip, const std::string& content) override {
+    calls.push_back("toast " + std::to_string(text) + " " + std::to_string(tip) + " " + content);
+  }
+  void Damage_Tips(platform::Node*, int damage, int critical, int dodge) override {
+    calls.push_back("damage " + std::to_string(damage) + " " + std::to_string(critical) + " " + std::to_string(dodge));
+  }
+  void Recover_Tips(platform::Node*, int life) override { calls.push_back("recover " + std::to_string(life)); }
+  void AudioPlay_AtPoint(const std::string& clip) override { calls.push_back("sound " + clip); }
+  void Show_AwardTips(const std::string&, const std::string& title, const std::string& content, float) override {
+    calls.push_back("tips " + title + "|" + content);
+  }
+  int Count(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& c : calls)
+      if (c.rfind(prefix, 0) == 0) ++n;
+    return n;
+  }
+  bool Has(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
+};
+
+class BattleScreenWorld : public ::testing::Test {
+ protected:
+  static constexpr int Rat = 2001;
+  static constexpr int Ogre = 2002;
+  static constexpr int Tank = 2004;
+  static constexpr int Brute = 2005;
+  static constexpr int FirstDungeon = 9000000;
+
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("battleview_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    platform::Paths::SetDataFolder(folder_);
+    platform::SystemRandom::SeedSequence(11u);
+    RegisterBattleComponents();
+    RegisterSkillsComponents();
+
+    std::vector<std::string> attributes = {"id,life,attack,defense,hit,dodge,critical,critical_dmg,speed,recover,dec"};
+    std::vector<std::string> levels = {"id,exp"};
+    for (int n = 1; n <= 1001; ++n) {
+      attributes.push_back(std::to_string(n) + "," + std::to_string(1000 + 100 * (n - 1)) + ",100,0,0,0,0,0,0,5,lv");
+      levels.push_back(std::to_string(n) + "," + std::to_string(100 * n));
+    }
+    attributes.push_back("2001,1,10,0,0,0,0,0,0,0,rat");
+    attributes.push_back("2002,1,10,0,0,0,0,0,0,0,ogre");
+    attributes.push_back("2004,1000000,10,0,0,0,0,0,0,0,tank");
+    attributes.push_back("2005,1000000,600,0,0,0,0,0,0,0,brute");
+    std::vector<std::string> monsters = {
+        "id,name,icon,isboss,aisec,weapon1,weapon2,weapon3,weapon4,weapon5,weapon6,qi,qisec,dropid",
+        "2001,Rat,1,0,0,0,0,0,0,0,0,0,0,0", "2002,Ogre,2,1,0,0,0,0,0,0,0,0,0,0",
+        "2004,Tank,4,0,0,0,0,0,0,0,0,0,0,0", "2005,Brute,5,0,0,0,0,0,0,0,0,0,0,0"};
+    for (int layer = 0; layer <= 40; ++layer) {
+      attributes.push_back(std::to_string(3000 + layer) + ",1,10,0,0,0,0,0,0,0,rat");
+      monsters.push_back(std::to_string(3000 + layer) + ",Rat" + std::to_string(layer) + ",1,0,0,0,0,0,0,0,0,0,0,0");
+    }
+    Table("attribute_type", attributes);
+    Table("player_level", levels);
+    Table("monster_type", monsters);
+    Dungeons();
+    Table("skill_type",
+          {"id,name,description,level,coolTime,cost,nextBatterid1,nextBatterid2,nextBatterid3,nextBatterid4,"
+           "nextBatterid5,prefabName,animationName,hitFxName,skilltype",
+           "4000,Claw,d,1,500,0,101,0,0,0,0,p,a,h,100", "4004,Slash,d,1,1000,0,101,0,0,0,0,p,a,h,100",
+           "4202,Mark,d,1,0,0,102,0,0,0,0,p,a,h,0"});
+    Table("buff_type", {"id,name,description,isshow,attackTarget,stateType,targetType,targetValue,triggerType,"
+                        "selectorType,selectorDistance,selectorAngleOrWidth,selectorFunction,overlying,continued,"
+                        "probability,removeType,functionType,effectType,value,percent,icon,fxprefabName",
+                        "101,B101,d,0,1,0,0,0,0,0,1000,0,0,1,0,0,0,0,Damage,0,0,0,fx",
+                        "102,B102,d,1,1,0,0,0,0,0,1000,0,0,3,5000,0,0,0,Damage,0,0,0,fx"});
+    Table("talent_type", {"id,name,talentid,maxlevel,point,unlocklev,needpoint,type,dic,unlockitem,num,money,quality"});
+    Table("item_type", {"id,name,icon,type,quality,describe,overlimit,isuse,pos,level,dropid,sell,attrndcount,grade"});
+    std::string drops = "id,dic,droptotal";
+    for (int g = 1; g <= 10; ++g)
+      drops += ",item" + std::to_string(g) + ",num" + std::to_string(g) + ",weight" + std::to_string(g);
+    drops += ",type\r\n";
+    for (const char* row : {"900000,box,1,1,77,100", "900500,boss,1,1,500,100"}) {
+      drops += row;
+      for (int g = 2; g <= 10; ++g) drops += ",0,0,0";
+      drops += ",0\r\n";
+    }
+    platform::Resources::Override("Config/csv/drop_type", drops);
+  }
+
+  void TearDown() override {
+    if (platform::Node* v = view_.get()) platform::Destroy(v);
+    panel_.reset();
+    IMsgTipView::instance = nullptr;
+    ISoundView::instance = nullptr;
+    IAwardTipsView::instance = nullptr;
+    root_.reset();
+    GameServices::Stop();
+    Skill_Manager::OwnerNode.reset();
+    Buff_Manager::OwnerNode.reset();
+    platform::Engine::Reset();
+    platform::Resources::ClearOverrides();
+    platform::Paths::SetDataFolder({});
+    platform::SystemRandom::SeedFromClock();
+    std::filesystem::remove_all(folder_);
+  }
+
+  static void Table(const std::string& name, const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows) text += row + "\r\n";
+    platform::Resources::Override("Config/csv/" + name, text);
+  }
+
+  // Every dungeon row fills all nine columns with this monster (0: the layer's own Rat).
+  static void Dungeons(int monster = 0) {
+    std::vector<std::string> rows = {
+        "id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,Monster7,Monster8,"
+        "produce1,num1,produce2,num2,produce3,num3"};
+    for (int layer = 0; layer <= 40; ++layer) {
+      std::string row = std::to_string(FirstDungeon + layer) + ",Cave," + std::to_string(layer + 1);
+      for (int c = 0; c < 9; ++c) row += "," + std::to_string(monster != 0 ? monster : 3000 + layer);
+      row += ",1," + std::to_string(10 + layer) + ",0,0,0,0";
+      rows.push_back(row);
+    }
+    Table("dungeon_type", rows);
+  }
+
+  // Services only; change Record() before Start().
+  void Services() {
+    GameServices::Start();
+    root_ = std::make_unique<sRoot_InitRoot>();
+    sRoot_InitRoot::instance = root_.get();
+    Skill_Manager::OwnerNode = platform::Node::Create("GameRoot")->Ref();
+  }
+
+  // The managers in the root's order, then the battle panel, entered once.
+  // `kinds` are the deal weights of Monster, Boss, Shop, Rest, RandEvent, Treasure.
+  void Start(std::vector<int> kinds = {70, 0, 0, 10, 10, 10}, bool enter = true) {
+    if (!root_) Services();
+    IMsgTipView::instance = &screen;
+    ISoundView::instance = &screen;
+    IAwardTipsView::instance = &screen;
+    root_->attribute_manager = std::make_shared<Attribute_Manager>();
+    root_->randomcontroller = std::make_shared<RandomController>();
+    root_->item_Manager = std::make_shared<Item_Manager>();
+    root_->item_dropmanager = std::make_shared<Item_DropManager>();
+    root_->player_manager = std::make_shared<Player_Manager>();
+    root_->monster_manager = std::make_shared<Monster_Manager>();
+    root_->buff_manager = std::make_shared<Buff_Manager>();
+    root_->skill_manager = std::make_shared<Skill_Manager>();
+    root_->talent_manager = std::make_shared<Talent_Manager>();
+    root_->battle_manager = std::make_shared<Battle_Manager>();
+    platform::SharedRandom::InitState(7u);
+
+    platform::Node* view = platform::Templates::Instantiate("Prefabs/UI/Panel_Battle", nullptr);
+    ASSERT_NE(view, nullptr);
+    view_ = view->Ref();
+    panel_ = std::make_shared<cPanel_Battle>();
+    panel_->mViewNode = view->Ref();
+    panel_->name = "Panel_Battle";
+    panel_->OnCreate();
+    Board().weights_RandCardType = std::move(kinds);
+    if (enter) panel_->OnEner();
+  }
+
+  // Game time with frames, so tweens and timed steps run.
+  static void Advance(double seconds) { platform::Engine::Advance(seconds); }
+  // Past the end of a row: the 0.3 s delay and the 0.8 s slide.
+  static void SettleRow() { Advance(1.2); }
+
+  static Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
+  static Money& Wallet() { return *sRoot_InitRoot::money; }
+  sBattleCard_Logic& Board() { return *sBattleCard_Logic::intance; }
+  platform::Node* View() { return view_.get(); }
+  Player_Data& Hero() { return *root_->player_manager->Player_battle_Data; }
+  Player_Manager& Players() { return *root_->player_manager; }
+  Monster_Manager& Monsters() { return *root_->monster_manager; }
+  Dungeon_Manager& DungeonsNow() { return *Battle_Manager::dungeon_manager; }
+  Skill_Manager& Skills() { return *root_->skill_manager; }
+  cPanel_Battle& Panel() { return *panel_; }
+
+  std::string Text(platform::Node* from, const std::string& path) {
+    platform::Node* n = from ? from->Find(path) : nullptr;
+    auto* label = n ? n->GetComponent<platform::Label>() : nullptr;
+    return label ? label->PlainText() : "<missing " + path + ">";
+  }
+  std::string RawText(platform::Node* from, const std::string& path) {
+    platform::Node* n = from ? from->Find(path) : nullptr;
+    auto* label = n ? n->GetComponent<platform::Label>() : nullptr;
+    return label ? label->text : "<missing " + path + ">";
+  }
+  // The card at a board slot (1..9) after the board settled: its list entry.
+  std::shared_ptr<Card_Data> Card(int slot) { return Board().BattleCardList.at(static_cast<std::size_t>(slot - 1)); }
+  // Presses a card's click button as a tap would.
+  static void Click(const std::shared_ptr<Card_Data>& card) {
+    platform::Node* n = card && card->node_Card ? card->node_Card->Find("Button_Click") : nullptr;
+    ASSERT_NE(n, nullptr);
+    auto* b = n->GetComponent<platform::Button>();
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->interactable);
+    b->Click();
+  }
+
+  ScreenRecorder screen;
+  platform::LogCapture log_;
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<sRoot_InitRoot> root_;
+  std::shared_ptr<cPanel_Battle> panel_;
+  platform::NodeRef view_;
+};

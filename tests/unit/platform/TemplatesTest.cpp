@@ -1,0 +1,172 @@
+#include "platform/Templates.h"
+
+#include <gtest/gtest.h>
+
+#include "PlatformFixture.h"
+#include "platform/Button.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/JsonFields.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+
+namespace {
+
+using platform::Node;
+using platform::Resources;
+using platform::Templates;
+
+// Records, at Awake, what of the tree it can already see.
+class SeesTree : public platform::Behaviour {
+ public:
+  static inline std::vector<std::string> seen;
+  std::string lookFor;
+  void ReadProperties(const nlohmann::json& p) override { platform::JsonFields::Read(p, "lookFor", lookFor); }
+  void Awake() override {
+    const Node* found = platform::Engine::Root()->Find(lookFor);
+    seen.push_back(node()->Name() + (found ? " sees " : " misses ") + lookFor);
+  }
+};
+
+class TemplatesTest : public PlatformTest {
+ protected:
+  TemplatesTest() {
+    platform::ComponentRegistry::Register<SeesTree>("SeesTree");
+    SeesTree::seen.clear();
+  }
+};
+
+TEST_F(TemplatesTest, BuildsNestedTemplatesWithOverridesAndAwakesAfterTheWholeTree) {
+  Resources::Override("Prefabs/UI/Cell", R"({
+    "name": "Cell", "tag": "ItemCell", "size": [200, 200],
+    "components": [{"type": "Image", "color": "#FF000080"}],
+    "children": [{"name": "Text_Num", "components": [{"type": "Label", "text": "<color=#00FF00FF>7</color>"}]}]
+  })");
+  Resources::Override("Prefabs/UI/Panel", R"({
+    "pos": [0, 100, 5], "scale": [2, 2],
+    "components": [{"type": "SeesTree", "lookFor": "Panel/List/Cell_2/Text_Num"}],
+    "children": [{"name": "List", "clip": true, "children": [
+      {"template": "Prefabs/UI/Cell", "name": "Cell_1", "pos": [-100, 0]},
+      {"template": "Prefabs/UI/Cell", "name": "Cell_2", "active": false, "tag": "Other",
+       "components": [{"type": "Button"}], "children": [{"name": "Extra"}]}
+    ]}]
+  })");
+
+  Node* panel = Templates::Instantiate("Prefabs/UI/Panel", nullptr);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Name(), "Panel");  // named after the file
+  EXPECT_EQ(panel->Parent(), Root());
+  EXPECT_EQ(panel->LocalPosition(), (platform::Vec3{0, 100, 5}));
+  EXPECT_EQ(panel->LocalScale(), (platform::Vec3{2, 2, 1}));
+  EXPECT_TRUE(panel->Find("List")->ClipsChildren());
+
+  Node* first = panel->Find("List/Cell_1");
+  Node* second = panel->Find("List/Cell_2");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->Tag(), "ItemCell");
+  EXPECT_EQ(first->LocalPosition().x, -100.0f);
+  EXPECT_EQ(first->Size(), (platform::Vec2{200, 200}));
+  EXPECT_EQ(first->GetComponent<platform::Image>()->color.ToHex(), "FF000080");
+  EXPECT_EQ(first->Find("Text_Num")->GetComponent<platform::Label>()->PlainText(), "7");
+  EXPECT_EQ(first->GetComponent<platform::Button>(), nullptr);
+
+  EXPECT_EQ(second->Tag(), "Other");
+  EXPECT_FALSE(second->ActiveSelf());
+  EXPECT_NE(second->GetComponent<platform::Image>(), nullptr);  // the template's own
+  EXPECT_NE(second->GetComponent<platform::Button>(), nullptr);  // added by the instance
+  ASSERT_EQ(second->ChildCount(), 2);
+  EXPECT_EQ(second->Child(0)->Name(), "Text_Num");
+  EXPECT_EQ(second->Child(1)->Name(), "Extra");  // appended after the template's children
+
+  EXPECT_EQ(SeesTree::seen, std::vector<std::string>{"Panel sees Panel/List/Cell_2/Text_Num"});
+  EXPECT_TRUE(log.Entries().empty());
+
+  // Each call builds a fresh tree.
+  Node* again = Templates::Instantiate("Prefabs/UI/Panel", panel);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, panel);
+  EXPECT_EQ(again->Parent(), panel);
+}
+
+struct BadTemplate {
+  const char* text;        // nullptr: no file at all
+  bool built;              // a node still comes out
+  const char* logged;      // part of the error line
+};
+
+TEST_F(TemplatesTest, ReportsBadDataWithFileAndPointerAndNeverCrashes) {
+  const BadTemplate cases[] = {
+      {nullptr, false, "template not found: Prefabs/UI/T"},
+      {"{\n  \"name\": \"x\",,\n}", false, "Prefabs/UI/T.json: not valid JSON (line 2"},
+      {"[1, 2]", false, "Prefabs/UI/T.json at \"\": a node must be a JSON object"},
+      {R"({"children": [{"pos": "middle"}]})", true, "Prefabs/UI/T.json at \"/children/0/pos\": must be [x, y] or [x, y, z]"},
+      {R"({"children": {"a": 1}})", true, "Prefabs/UI/T.json at \"/children\": must be an array"},
+      {R"({"children": [3]})", true, "Prefabs/UI/T.json at \"/children/0\": a node must be a JSON object"},
+      {R"({"components": [{"type": "Label"}, {"type": "sNoSuch_Logic"}]})", true,
+       "Prefabs/UI/T.json at \"/components/1\": unknown component type \"sNoSuch_Logic\""},
+      {R"({"components": [{"text": "no type"}]})", true, "Prefabs/UI/T.json at \"/components/0/type\": a component needs a type name"},
+      {R"({"components": [{"type": "Label", "fontSize": "big"}]})", true,
+       "Prefabs/UI/T.json at \"/components/0/fontSize\": has the wrong type for Label"},
+      {R"({"components": [{"type": "Image", "style": {"fill": "#XYZ"}}]})", true,
+       "Prefabs/UI/T.json at \"/components/0/style/fill\": has the wrong type for Image"},
+      {R"({"children": [{"template": "Prefabs/UI/T"}]})", true,
+       "Prefabs/UI/T.json at \"/children/0/template\": template includes itself: Prefabs/UI/T"},
+      {R"({"children": [{"template": "Prefabs/UI/Gone", "name": "Kept"}]})", true,
+       "Prefabs/UI/T.json at \"/children/0/template\": template not found: Prefabs/UI/Gone"},
+  };
+  for (const BadTemplate& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "(missing)");
+    Resources::ClearOverrides();
+    if (c.text) Resources::Override("Prefabs/UI/T", c.text);
+    log.Clear();
+    Node* node = Templates::Instantiate("Prefabs/UI/T", nullptr);
+    EXPECT_EQ(node != nullptr, c.built);
+    EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, c.logged)) << "log: " << (log.Entries().empty() ? "" : log.Entries().front().text);
+    if (node) platform::Destroy(node);
+  }
+}
+
+TEST_F(TemplatesTest, UnknownTypeStillBuildsTheRestOfTheNode) {
+  Resources::Override("Prefabs/UI/T", R"({"name": "Card", "components": [{"type": "sGone"}, {"type": "Button"}],
+                                           "children": [{"name": "Child"}]})");
+  Node* node = Templates::Instantiate("Prefabs/UI/T", nullptr);
+  ASSERT_NE(node, nullptr);
+  EXPECT_NE(node->GetComponent<platform::Button>(), nullptr);
+  EXPECT_NE(node->Find("Child"), nullptr);
+}
+
+TEST_F(TemplatesTest, InstantiateUnderADestroyedParentGivesNothing) {
+  Resources::Override("Prefabs/UI/T", "{}");
+  Node* parent = Node::Create("Parent");
+  platform::Destroy(parent);
+  EXPECT_EQ(Templates::Instantiate("Prefabs/UI/T", parent), nullptr);
+  EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, "destroyed"));
+}
+
+TEST_F(TemplatesTest, SceneHasEveryNodeInTheTreeBeforeAnyAwake) {
+  Resources::Override("Scenes/S", R"({"nodes": [
+    {"name": "GameRoot", "components": [{"type": "SeesTree", "lookFor": "Canvas/UI_Tips"}]},
+    {"name": "Canvas", "children": [{"name": "UI_Dynamic"}, {"name": "UI_Battle"}, {"name": "UI_Tips"}]},
+    {"name": "Hidden", "active": false, "components": [{"type": "SeesTree", "lookFor": "Canvas"}]},
+    "not a node"
+  ]})");
+  EXPECT_TRUE(platform::Scene::Load("Scenes/S"));
+  EXPECT_EQ(SeesTree::seen, std::vector<std::string>{"GameRoot sees Canvas/UI_Tips"});
+  ASSERT_EQ(Root()->ChildCount(), 3);
+  EXPECT_EQ(Root()->Child(1)->Name(), "Canvas");
+  EXPECT_FALSE(Root()->Find("Hidden")->ActiveSelf());
+  EXPECT_EQ(Root()->Find("Canvas/UI_Battle")->SiblingIndex(), 1);
+  EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, "Scenes/S.json at \"/nodes/3\": a node must be a JSON object"));
+}
+
+TEST_F(TemplatesTest, SceneLoadFailsOnMissingOrShapelessFiles) {
+  EXPECT_FALSE(platform::Scene::Load("Scenes/None"));
+  Resources::Override("Scenes/Bad", R"({"nodes": 3})");
+  EXPECT_FALSE(platform::Scene::Load("Scenes/Bad"));
+  Resources::Override("Scenes/Broken", R"({"nodes": [)");
+  EXPECT_FALSE(platform::Scene::Load("Scenes/Broken"));
+  EXPECT_EQ(log.Count(platform::LogLevel::Error), 3u);
+  EXPECT_EQ(Root()->ChildCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "UiFixture.h"
+
+namespace {
+
+class Sound : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ISoundView::instance = sound;  // the real service, not the recorder
+  }
+  static std::vector<std::string> Played() {
+    std::vector<std::string> out;
+    for (const platform::AudioRequest& r : platform::Audio::History())
+      out.push_back(std::string(r.op == platform::AudioOp::Loop ? "loop:" : "") + r.clip);
+    return out;
+  }
+};
+
+TEST_F(Sound, ThePreparedServicePlaysKnownClipsOnlyAndOverlapsThem) {
+  ASSERT_TRUE(sound->IsReady());
+  EXPECT_EQ(sound->audiolist.count("Clicked"), 1u);
+  EXPECT_EQ(sound->music, "Main Camera");
+  sound->AudioPlay_AtPoint("hit_1");
+  sound->AudioPlay_AtPoint("hit_1");  // two hits in one frame: two clips
+  sound->AudioPlay_AtPoint("no_such_clip");
+  sound->AudioPlay_Loop("Quest");
+  EXPECT_EQ(Played(), (std::vector<std::string>{"hit_1", "hit_1", "loop:Quest"}));
+  EXPECT_EQ(platform::Audio::History().back().source, "Main Camera");
+  EXPECT_FLOAT_EQ(platform::Audio::History().front().at.z, -10.0f);  // at the camera
+}
+
+TEST_F(Sound, NothingPlaysBeforeTheFirstFrame) {
+  platform::Node* node = platform::Node::Create("Late");
+  auto* late = node->AddComponent<sRoot_SoundManger>();
+  late->AudioPlay_AtPoint("Clicked");
+  EXPECT_TRUE(Played().empty());
+  Frame();
+  late->AudioPlay_AtPoint("Clicked");
+  EXPECT_EQ(Played(), std::vector<std::string>{"Clicked"});
+  // The camera already had its source: this service keeps none of its own.
+  EXPECT_TRUE(late->music.empty());
+}
+
+TEST_F(Sound, APanelButtonPressPlaysClickedOnce) {
+  PlainPanel("Panel_A", R"([{"name":"Button_Go","size":[300,120],"components":[{"type":"Image"},{"type":"Button"}]}])");
+  ui->Create(std::make_shared<CountingPanel>(), "Prefabs/UI/Panel_A", true, 0);
+  IPanel* panel = ui->Get_Panel("Panel_A");
+  panel->Buttons();
+  Tap(panel->uitool->FindChildNode("Button_Go"));
+  EXPECT_EQ(Played(), std::vector<std::string>{"Clicked"});
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#pragma once
+// A small world for the UI shell: a fresh engine, the canvas with its three
+// layers and a camera, the save and text services, the toast and sound
+// services and a panel manager. Taps go through the pointer input and the
+// event system, one frame for the press and one for the release.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/GameServices.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Paths.h"
+#include "platform/PointerInput.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "player/ISoundView.h"
+#include "ui/IPanel.h"
+#include "ui/UI_Manager.h"
+#include "ui/UiComponents.h"
+#include "ui/sRoot_MsgTip.h"
+#include "ui/sRoot_SoundManger.h"
+
+// Records the clips the game asks for, in order.
+class SoundRecorder : public ISoundView {
+ public:
+  std::vector<std::string> played;
+  void AudioPlay_AtPoint(const std::string& clip) override { played.push_back(clip); }
+};
+
+// A panel that counts its calls.
+class CountingPanel : public IPanel {
+ public:
+  int created = 0, entered = 0, exited = 0;
+  void OnCreate() override { ++created; }
+  void OnEner() override {
+    ++entered;
+    IPanel::OnEner();
+  }
+  void OnExit() override {
+    ++exited;
+    IPanel::OnExit();
+  }
+};
+
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    platform::Paths::SetDataFolder(folder_);
+    platform::Engine::Reset();
+    platform::Resources::ClearOverrides();
+    platform::SharedRandom::InitState(4242u);
+    RegisterUiComponents();
+    GameServices::Start();
+
+    canvas = platform::Node::Create("Canvas");
+    canvas->SetSize({1080.0f, 1920.0f});
+    for (const char* layer : {"UI_Dynamic", "UI_Battle", "UI_Tips"})
+      platform::Node::Create(layer, canvas)->SetSize({1080.0f, 1920.0f});
+    platform::Node::Create("Main Camera")->SetLocalPosition({0.0f, 0.0f, -10.0f});
+    platform::Node* services = platform::Node::Create("Services");
+    sound = services->AddComponent<sRoot_SoundManger>();
+    msgTip = services->AddComponent<sRoot_MsgTip>();
+    ui = std::make_unique<UI_Manager>();
+    Frame();
+    ISoundView::instance = &sounds;
+  }
+
+  void TearDown() override {
+    ISoundView::instance = nullptr;
+    ui.reset();
+    platform::Engine::Reset();
+    GameServices::Stop();
+    platform::Resources::ClearOverrides();
+    platform::Paths::SetDataFolder({});
+    std::filesystem::remove_all(folder_);
+  }
+
+  static void Frame() { platform::Engine::Frame(0.0); }
+  static void Advance(double seconds) { platform::Engine::Advance(seconds); }
+
+  static void Template(const std::string& name, const std::string& json) {
+    platform::Resources::Override("Prefabs/UI/" + name, json);
+  }
+  // A full-screen panel template with the given children (JSON array text).
+  static void PlainPanel(const std::string& name, const std::string& children = "[]") {
+    Template(name, R"({"name":")" + name + R"(","size":[1080,1920],"components":[{"type":"Image"}],"children":)" +
+                       children + "}");
+  }
+
+  static void PressAt(platform::Vec2 at) {
+    platform::PointerInput::Current().Press(at);
+    Frame();
+  }
+  static void ReleaseAt(platform::Vec2 at) {
+    platform::PointerInput::Current().Release(at);
+    Frame();
+  }
+  static platform::Vec2 Centre(const platform::Node* node) {
+    const platform::Vec3 p = node->WorldPosition();
+    return {p.x, p.y};
+  }
+  // Press and release at the node's centre (offset by dx, dy for the release).
+  static void Tap(const platform::Node* node, float dx = 0.0f, float dy = 0.0f) {
+    ASSERT_NE(node, nullptr);
+    const platform::Vec2 at = Centre(node);
+    PressAt(at);
+    ReleaseAt({at.x + dx, at.y + dy});
+  }
+
+  static platform::Node* Find(const std::string& path) { return platform::Engine::Root()->Find(path); }
+  static std::string TextOf(const platform::Node* node) {
+    const auto* label = node ? node->GetComponent<platform::Label>() : nullptr;
+    return label ? label->PlainText() : std::string("<no label>");
+  }
+  static bool Shown(const platform::Node* node) { return node && node->ActiveInHierarchy(); }
+
+  std::filesystem::path folder_;
+  platform::Node* canvas = nullptr;
+  sRoot_SoundManger* sound = nullptr;
+  sRoot_MsgTip* msgTip = nullptr;
+  std::unique_ptr<UI_Manager> ui;
+  SoundRecorder sounds;
+  platform::LogCapture log;
+};

@@ -1,6 +1,8 @@
 #include "BotPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "HeadlessGame.h"
@@ -113,7 +115,18 @@ void BotPlayer::Fight() {
       best = button;
     }
   }
-  if (!best) return;
+  if (!best) {
+    if (getenv("SIM_DEBUG")) {
+      for (const auto& card : board->BattleCardList) {
+        platform::Node* node = card ? card->node_Card.get() : nullptr;
+        platform::Node* button = node ? node->Find("Button_Click") : nullptr;
+        const auto* b = button ? button->GetComponent<platform::Button>() : nullptr;
+        fprintf(stderr, "card kind %d node %d button %d active %d interactable %d\n", card ? card->triggerType : -1,
+                node != nullptr, button != nullptr, button && button->ActiveInHierarchy(), b && b->interactable);
+      }
+    }
+    return;
+  }
   Tap(best);
 }
 

@@ -21,7 +21,6 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed)
   platform::Clock::SetCurrent(clock_);
   platform::SharedRandom::InitState(seed);
   platform::SystemRandom::SeedSequence(seed);
-  platform::Engine::SetAdvanceStep(FrameSeconds);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -33,6 +32,8 @@ HeadlessGame::~HeadlessGame() {
 
 bool HeadlessGame::Boot() {
   platform::Engine::Reset();
+  // A reset engine is a fresh one: the frame length is set again each time.
+  platform::Engine::SetAdvanceStep(FrameSeconds);
   running_ = GameBoot::Start();
   platform::Engine::Frame(0.0);
   return running_;

@@ -22,13 +22,14 @@ bool ToSeed(std::string_view text, std::uint32_t& out) {
 
 const char* SimOptions::Usage() {
   return "usage: dungeon-sim [--hours H] [--seed S] [--policy active|casual] [--restart-every H]\n"
-         "                   [--data-dir DIR] [--out DIR] [--quiet]\n"
+         "                   [--data-dir DIR] [--out DIR] [--quiet] [--trace]\n"
          "  --hours H          simulated hours to play (default 8)\n"
          "  --seed S           seed of every random draw (default 1)\n"
          "  --policy NAME      active: taps a few times a second; casual: a short visit every few hours\n"
          "  --restart-every H  quit through the quit handler and start again from the save every H hours\n"
          "  --data-dir DIR     folder of the save file (an earlier run's folder continues it)\n"
-         "  --out DIR          where timeline.csv, summary.json and progress.svg go (default sim-out)\n";
+         "  --out DIR          where timeline.csv, summary.json and progress.svg go (default sim-out)\n"
+         "  --trace            print what is on screen once per simulated minute\n";
 }
 
 std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string& error) {
@@ -47,6 +48,8 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string& 
     if (arg == "--help" || arg == "-h") {
       error = Usage();
       return std::nullopt;
+    } else if (arg == "--trace") {
+      o.trace = true;
     } else if (arg == "--quiet") {
       o.progress = false;
     } else if (arg == "--hours") {

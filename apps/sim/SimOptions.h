@@ -14,6 +14,7 @@ struct SimOptions {
   bool freshData = false;           // the folder was not given: start from nothing
   std::filesystem::path outDir = "sim-out";
   bool progress = true;
+  bool trace = false;               // one line per simulated minute: what is on screen
 
   // The options, or nullopt with `error` set (a usage text when asked for help).
   static std::optional<SimOptions> Parse(int argc, char** argv, std::string& error);

@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "BotPlayer.h"
+#include "battle/sBattleCard_Logic.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
 #include "HeadlessGame.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
@@ -56,8 +59,22 @@ void Simulation::Sample(double minute) {
   if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->attribute_manager)
     row.power = sRoot_InitRoot::instance->attribute_manager->Power;
   if (lastLayer_ >= 0 && row.layer < lastLayer_) row.deaths = ++deaths_;
+  if (options_.trace) Trace(minute);
   lastLayer_ = row.layer;
   timeline_.Add(row);
+}
+
+void Simulation::Trace(double minute) const {
+  std::string panels;
+  if (platform::Node* canvas = platform::Engine::Root()->Find("Canvas")) {
+    for (platform::Node* layer : canvas->Children())
+      for (platform::Node* panel : layer->Children())
+        if (panel->ActiveInHierarchy()) panels += " " + panel->Name();
+  }
+  const auto* board = sBattleCard_Logic::intance;
+  std::fprintf(stderr, "[%6.1f min] cards %d%s, on screen:%s\n", minute,
+               board ? static_cast<int>(board->BattleCardList.size()) : -1,
+               board && board->IsNextRowPending() ? " (next row pending)" : "", panels.c_str());
 }
 
 bool Simulation::Run() {

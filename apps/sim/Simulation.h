@@ -29,6 +29,7 @@ class Simulation {
 
  private:
   void Sample(double minute);
+  void Trace(double minute) const;
   bool WriteReport() const;
 
   SimOptions options_;

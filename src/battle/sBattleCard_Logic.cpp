@@ -417,8 +417,9 @@ void sBattleCard_Logic::Clear_CardList() {
   for (const auto& card : cards) {
     platform::Node* n = card->node_Card.get();
     if (n) {
-      n->SetLocalPosition({LeftPos, LeftPos, LeftPos});
+      // Land a running slide first, or its end would bring the card back.
       platform::Tweens::CompleteAll(n->Name());
+      n->SetLocalPosition({LeftPos, LeftPos, LeftPos});
     }
     if (card->monster_data) {
       if (Battle_Manager::monster_manager) Battle_Manager::monster_manager->Destroy_Monster(card->monster_data);

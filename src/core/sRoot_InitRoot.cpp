@@ -104,24 +104,6 @@ platform::Routine GameTimer(sRoot_InitRoot* root) {
   }
 }
 
-#ifdef ROOT_HAS_ANALYTICS
-// Written against the contract's CheckDependencies(callback); the status is 0
-// when every dependency is available. Parts the platform does not offer are skipped.
-template <class A = platform::Analytics>
-void StartAnalytics() {
-  if constexpr (requires { A::CheckDependencies([](auto) {}); }) {
-    A::CheckDependencies([](auto status) {
-      const int value = static_cast<int>(status);
-      if (value == 0) {
-        if constexpr (requires { A::DefaultInstance(); }) A::DefaultInstance();
-      } else {
-        platform::Log::Error("Could not resolve all analytics dependencies: " + std::to_string(value));
-      }
-    });
-  }
-}
-#endif
-
 void RegisterResetHook() {
   static bool registered = false;
   if (registered) return;
@@ -210,9 +192,16 @@ void sRoot_InitRoot::Awake() {
 }
 
 void sRoot_InitRoot::Init_Analytics() {
-  // The answer comes later; start-up does not wait for it.
+  // The answer comes later; start-up does not wait for it. It touches no game state.
 #ifdef ROOT_HAS_ANALYTICS
-  StartAnalytics();
+  platform::Analytics::CheckDependencies([](platform::DependencyStatus status) {
+    if (status == platform::DependencyStatus::Available) {
+      platform::Analytics::DefaultInstance();
+    } else {
+      platform::Log::Error("Could not resolve all analytics dependencies: " +
+                           std::to_string(static_cast<int>(status)));
+    }
+  });
 #endif
 }
 

@@ -275,18 +275,26 @@ void Item_Manager::Init_serialid() {
   }
   auto& counter = (*Player_itemList)[0];
   if (!counter) {
-    // A bag without its counter record: continue above every serial in it so
-    // none is issued twice.
     counter = std::make_shared<Item_Data>();
     counter->serialid = Data_String::InitSerialid;
     counter->item_basedata = std::make_shared<Item_BaseData>();
-    for (const auto& [serial, record] : *Player_itemList)
-      if (serial > counter->serialid) counter->serialid = serial;
   }
   if (!Player_equipList) {
     Player_equipList = std::make_shared<Save_ItemMap>();
     for (int pos = 0; pos < Data_String::EquipListMaxPos; ++pos) (*Player_equipList)[pos] = nullptr;
     if (save) save->Dic_PlayerEquipItem = Player_equipList;
+  }
+  // A damaged save (counter lost or behind): continue above every serial held
+  // in the bag or the slots, so a new grant never lands on an existing record.
+  int highest = counter->serialid;
+  for (const auto& [serial, record] : *Player_itemList)
+    if (serial > highest) highest = serial;
+  for (const auto& [pos, record] : *Player_equipList)
+    if (record && record->serialid > highest) highest = record->serialid;
+  if (highest > counter->serialid) {
+    platform::Log::Warning("Item_Manager>>serial counter " + std::to_string(counter->serialid) + " raised to " +
+                           std::to_string(highest));
+    counter->serialid = highest;
   }
   if (!Array_PlayerStrengthen) {
     Array_PlayerStrengthen = std::make_shared<std::vector<int>>(Data_String::EquipListMaxPos, 0);
@@ -313,7 +321,16 @@ void Item_Manager::Updata_ItemBaseData() {
   }
   for (const auto& [serial, record] : *Player_itemList) {
     if (serial == 0 || !record || !record->item_basedata) continue;
-    if (auto row = GetItemBaseData(record->item_basedata->id)) record->item_basedata = row;
+    if (auto row = GetItemBaseData(record->item_basedata->id)) {
+      record->item_basedata = row;
+    } else {
+      // Kept as saved; named so a damaged save is easy to read.
+      platform::Log::Error("Item_Manager>>serial:" + std::to_string(serial) + ",id:" +
+                           std::to_string(record->item_basedata->id) + ",has no item row!");
+    }
+    if (record->overNum < 1)
+      platform::Log::Error("Item_Manager>>serial:" + std::to_string(serial) + ",overNum:" +
+                           std::to_string(record->overNum) + ",is not a count!");
     if (IsEquipment(record)) item_attribute->Get_IiemAttribute(record);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Data_String.h"
 #include "core/UI_StringData.h"
@@ -10,16 +11,14 @@
 #include "platform/ContentSizeFitter.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/ScrollRect.h"
-#include "ui/UiPlatform.h"
-#include "ui/cPanel_Tips.h"
 #include "player/Attribute_Manager.h"
 #include "player/IMsgTipView.h"
-#include "save/sRoot_SaveManager.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
+#include "ui/UiPlatform.h"
+#include "ui/cPanel_Tips.h"
 #if __has_include("ui/sRed_Logic.h")
 #include "ui/sRed_Logic.h"
 #define ITEMVIEW_HAS_RED_POINT 1
@@ -52,6 +51,28 @@ void SetText(platform::Node* parent, const char* path, const std::string& text) 
 }
 
 platform::Label* LabelOf(platform::Node* n) { return n ? n->GetComponent<platform::Label>() : nullptr; }
+
+// The first character (a whole UTF-8 sequence) of each of the last two words.
+std::string Initials(const std::string& name) {
+  std::vector<std::string> firsts;
+  bool inWord = false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c == ' ') {
+      inWord = false;
+      continue;
+    }
+    if (inWord || (c & 0xC0) == 0x80) continue;
+    inWord = true;
+    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    std::string first = name.substr(i, len);
+    if (len == 1 && first[0] >= 'a' && first[0] <= 'z') first[0] = static_cast<char>(first[0] - 'a' + 'A');
+    firsts.push_back(first);
+  }
+  std::string out;
+  for (std::size_t k = firsts.size() > 2 ? firsts.size() - 2 : 0; k < firsts.size(); ++k) out += firsts[k];
+  return out;
+}
 
 // Shown rows stacked under the header (child 0) in child order, so hidden
 // rows leave no gap in the list.
@@ -161,9 +182,14 @@ void sItem_Logic::Set_ItemData(platform::Node* _ItemGo, const std::shared_ptr<It
   const Item_BaseData& row = *_item_Data->item_basedata;
   _ItemGo->SetName(std::to_string(_item_Data->serialid));
   SetText(_ItemGo, "Text_Num", _item_Data->overNum == 1 ? "" : Tool::NumToKMBT(_item_Data->overNum, 1));
+  bool drawn = false;
   if (platform::Node* icon = _ItemGo->Find("Image_icon"))
-    if (auto* image = icon->GetComponent<platform::Image>())
+    if (auto* image = icon->GetComponent<platform::Image>()) {
       image->SetSprite(std::string(UI_StringData::Res_ItemPath) + std::to_string(row.icon));
+      drawn = image->HasSprite();
+    }
+  // Without its picture the cell still says what it holds.
+  SetText(_ItemGo, "Text_Icon", drawn ? "" : Initials(row.name));
   if (platform::Node* frames = _ItemGo->Find("Image_quality"))
     for (int q = 0; q < frames->ChildCount(); ++q) frames->Child(q)->SetActive(q == row.quality);
   if (platform::Node* mark = _ItemGo->Find("Image_Talent")) mark->SetActive(row.type == kTalentMaterial);

@@ -8,6 +8,7 @@
 namespace platform {
 
 void ContentSizeFitter::Apply() {
+  if (!enabled) return;
   Node* self = node();
   Vec2 preferred = self->Size();
   if (auto* grid = self->GetComponent<GridLayout>()) preferred = grid->PreferredSize();
@@ -27,6 +28,7 @@ void ContentSizeFitter::Apply() {
 }
 
 void ContentSizeFitter::ReadProperties(const nlohmann::json& p) {
+  JsonFields::Read(p, "enabled", enabled);
   JsonFields::Read(p, "fitWidth", fitWidth);
   JsonFields::Read(p, "fitHeight", fitHeight);
   JsonFields::Read(p, "pivot", pivot);

@@ -9,6 +9,8 @@ namespace platform {
 
 class ContentSizeFitter : public Component {
  public:
+  // Off: the node keeps whatever size it has.
+  bool enabled = true;
   bool fitWidth = false;
   bool fitHeight = true;
   Vec2 pivot{0.5f, 0.5f};

@@ -18,8 +18,10 @@ void Image::ReadProperties(const nlohmann::json& p) {
   std::string path;
   if (JsonFields::Read(p, "sprite", path) && !path.empty()) SetSprite(path);
   JsonFields::Read(p, "color", color);
+  // "type" of a template entry is the component's own name, so the image
+  // type has a key of its own.
   std::string text;
-  if (JsonFields::Read(p, "type", text) && !text.empty()) type = text == "Filled" ? ImageType::Filled : ImageType::Simple;
+  if (JsonFields::Read(p, "imageType", text) && !text.empty()) type = text == "Filled" ? ImageType::Filled : ImageType::Simple;
   text.clear();
   if (JsonFields::Read(p, "fillMethod", text) && !text.empty()) {
     if (text == "Horizontal") fillMethod = FillMethod::Horizontal;

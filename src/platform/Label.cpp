@@ -11,9 +11,15 @@ constexpr const char* kAnchorNames[] = {"UpperLeft", "UpperCenter", "UpperRight"
                                         "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
 }
 
-std::vector<TextRun> Label::Runs() const {
-  if (!richText) return {TextRun{text, color}};
-  return RichText::Parse(text, color);
+const std::vector<TextRun>& Label::Runs() const {
+  if (!parsed_ || parsedText_ != text || !(parsedColor_ == color) || parsedRich_ != richText) {
+    runs_ = richText ? RichText::Parse(text, color) : std::vector<TextRun>{TextRun{text, color}};
+    parsedText_ = text;
+    parsedColor_ = color;
+    parsedRich_ = richText;
+    parsed_ = true;
+  }
+  return runs_;
 }
 
 std::string Label::PlainText() const { return richText ? RichText::Plain(text) : text; }

@@ -27,7 +27,8 @@ class Label : public Component {
   // Labels let the pointer through unless asked.
   bool raycastTarget = false;
 
-  std::vector<TextRun> Runs() const;
+  // Parsed once per change of text or colour (labels are drawn every frame).
+  const std::vector<TextRun>& Runs() const;
   // The text as the player reads it, tags removed.
   std::string PlainText() const;
   // A rough size of the text (for content fitting): wide glyphs count a full
@@ -36,6 +37,13 @@ class Label : public Component {
 
   void ReadProperties(const nlohmann::json& properties) override;
   static const char* AnchorName(TextAnchor anchor);
+
+ private:
+  mutable std::string parsedText_;
+  mutable Color parsedColor_;
+  mutable bool parsedRich_ = false;
+  mutable bool parsed_ = false;
+  mutable std::vector<TextRun> runs_;
 };
 
 }  // namespace platform

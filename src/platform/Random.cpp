@@ -66,7 +66,11 @@ int SystemRandom::Next(int minInclusive, int maxExclusive) {
 }
 
 double SystemRandom::NextDouble() {
-  return std::generate_canonical<double, 53>(engine_);
+  // 53 random bits by hand: std::generate_canonical may round up to 1.0 with
+  // some standard libraries, and this gives the same sequence in every build.
+  const std::uint64_t high = engine_() >> 5;  // 27 bits
+  const std::uint64_t low = engine_() >> 6;   // 26 bits
+  return static_cast<double>((high << 26) | low) / 9007199254740992.0;  // 2^53
 }
 
 void SystemRandom::SeedSequence(std::uint32_t base) { SequenceSeed() = base; }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -113,8 +115,8 @@ struct Walker {
   }
 };
 
-std::vector<DrawCommand> BuildList(const Node* root, bool withPaths) {
-  std::vector<DrawCommand> out;
+void BuildList(std::vector<DrawCommand>& out, const Node* root, bool withPaths) {
+  out.clear();
   Walker walker{out, withPaths};
   if (!root) root = Engine::Root();
   if (root == Engine::Root()) {
@@ -124,13 +126,20 @@ std::vector<DrawCommand> BuildList(const Node* root, bool withPaths) {
   } else {
     walker.Walk(root, {}, Vec3::One(), nullptr);
   }
+}
+
+std::vector<DrawCommand> BuildList(const Node* root, bool withPaths) {
+  std::vector<DrawCommand> out;
+  BuildList(out, root, withPaths);
   return out;
 }
 
-// Two decimals are finer than a device pixel and keep the JSON short.
-double Short(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
-
-std::string Hex(Color c) { return "#" + c.ToHex(); }
+// Built by appending: g++ 12 warns falsely on "literal" + temporary string.
+std::string Hex(Color c) {
+  std::string out = "#";
+  out += c.ToHex();
+  return out;
+}
 
 const char* FillCode(FillMethod m) {
   switch (m) {
@@ -161,7 +170,8 @@ std::string RenderList::Dump(const std::vector<DrawCommand>& commands) {
   std::string out;
   for (const DrawCommand& c : commands) {
     std::string line;
-    const std::string where = "(" + Num(c.x) + ", " + Num(c.y) + " " + Num(c.w) + "x" + Num(c.h) + ")";
+    std::string where = "(";
+    where += Num(c.x) + ", " + Num(c.y) + " " + Num(c.w) + "x" + Num(c.h) + ")";
     std::string fill;
     if (c.filled) {
       char amount[16];
@@ -172,8 +182,16 @@ std::string RenderList::Dump(const std::vector<DrawCommand>& commands) {
       case DrawKind::Rect:
         line = "rect " + c.node + " " + where + " " + Hex(c.fill);
         if (c.gradient) line += std::string(c.vertical ? " v-> " : " h-> ") + Hex(c.fillEnd);
-        if (c.cornerRadius > 0.0f) line += " corner " + Num(c.cornerRadius);
-        if (c.borderWidth > 0.0f) line += " border " + Num(c.borderWidth) + " " + Hex(c.borderColor);
+        if (c.cornerRadius > 0.0f) {
+          line += " corner ";
+          line += Num(c.cornerRadius);
+        }
+        if (c.borderWidth > 0.0f) {
+          line += " border ";
+          line += Num(c.borderWidth);
+          line += " ";
+          line += Hex(c.borderColor);
+        }
         line += fill;
         break;
       case DrawKind::Sprite:
@@ -181,7 +199,13 @@ std::string RenderList::Dump(const std::vector<DrawCommand>& commands) {
         break;
       case DrawKind::Text:
         line = "text " + c.node + " " + where + " size " + Num(c.fontSize) + " " + Label::AnchorName(c.alignment);
-        for (const TextRun& run : c.runs) line += " [" + Hex(run.color) + " " + Quoted(run.text) + "]";
+        for (const TextRun& run : c.runs) {
+          line += " [";
+          line += Hex(run.color);
+          line += " ";
+          line += Quoted(run.text);
+          line += "]";
+        }
         break;
       case DrawKind::ClipPush: line = "clip " + c.node + " " + where; break;
       case DrawKind::ClipPop: line = "unclip"; break;
@@ -192,66 +216,204 @@ std::string RenderList::Dump(const std::vector<DrawCommand>& commands) {
   return out;
 }
 
-std::string RenderList::ToJson(const Node* root) { return ToJson(BuildList(root, false)); }
+void RenderList::BuildInto(std::vector<DrawCommand>& out, const Node* root) { BuildList(out, root, false); }
 
-std::string RenderList::ToJson(const std::vector<DrawCommand>& commands) {
-  nlohmann::json list = nlohmann::json::array();
+namespace {
+
+// The JSON is written by hand: it is made every frame on the web, and a
+// general JSON library spends most of its time on maps and number printing.
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::string& out) : out_(out) {}
+
+  void Key(const char* key) {
+    out_ += first_ ? "\"" : ",\"";
+    first_ = false;
+    out_ += key;
+    out_ += "\":";
+  }
+  void Open() {
+    out_ += '{';
+    first_ = true;
+  }
+  void Close() { out_ += '}'; }
+  // Fixed point with at most `digits` decimals, trailing zeros dropped.
+  void Number(float v, int digits = 2) {
+    if (!std::isfinite(v)) {
+      out_ += '0';
+      return;
+    }
+    const long long scale = digits == 3 ? 1000 : 100;
+    long long n = std::llround(static_cast<double>(v) * static_cast<double>(scale));
+    if (n < 0) {
+      out_ += '-';
+      n = -n;
+    }
+    char text[24];
+    auto end = std::to_chars(text, text + sizeof text, n / scale).ptr;
+    out_.append(text, end);
+    long long fraction = n % scale;
+    if (fraction == 0) return;
+    out_ += '.';
+    for (long long unit = scale / 10; unit > 0 && fraction > 0; unit /= 10) {
+      out_ += static_cast<char>('0' + fraction / unit);
+      fraction %= unit;
+    }
+  }
+  void Int(int v) {
+    char text[16];
+    out_.append(text, std::to_chars(text, text + sizeof text, v).ptr);
+  }
+  void Hex(Color c) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    auto channel = [](float v) {
+      const float clamped = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+      return static_cast<int>(std::lround(clamped * 255.0f));
+    };
+    char text[11] = {'"', '#'};
+    const int values[4] = {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    for (int i = 0; i < 4; ++i) {
+      text[2 + i * 2] = kDigits[values[i] >> 4];
+      text[3 + i * 2] = kDigits[values[i] & 15];
+    }
+    text[10] = '"';
+    out_.append(text, 11);
+  }
+  void String(std::string_view s) {
+    out_ += '"';
+    for (char ch : s) {
+      const auto c = static_cast<unsigned char>(ch);
+      if (c == '"' || c == '\\') {
+        out_ += '\\';
+        out_ += ch;
+      } else if (c < 0x20) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        out_ += "\\u00";
+        out_ += kDigits[c >> 4];
+        out_ += kDigits[c & 15];
+      } else {
+        out_ += ch;
+      }
+    }
+    out_ += '"';
+  }
+  void Raw(char c) { out_ += c; }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+void WriteJson(const std::vector<DrawCommand>& commands, std::string& out) {
+  out.clear();
+  JsonWriter w(out);
+  out += '[';
+  bool firstCommand = true;
   for (const DrawCommand& c : commands) {
-    nlohmann::json o = nlohmann::json::object();
+    if (!firstCommand) out += ',';
+    firstCommand = false;
+    w.Open();
+    auto kind = [&](const char* k) {
+      w.Key("k");
+      w.String(k);
+    };
     auto place = [&] {
-      o["x"] = Short(c.x);
-      o["y"] = Short(c.y);
-      o["w"] = Short(c.w);
-      o["h"] = Short(c.h);
+      w.Key("x");
+      w.Number(c.x);
+      w.Key("y");
+      w.Number(c.y);
+      w.Key("w");
+      w.Number(c.w);
+      w.Key("h");
+      w.Number(c.h);
     };
     auto fill = [&] {
       if (!c.filled) return;
-      o["fm"] = FillCode(c.fillMethod);
-      o["fa"] = Short(c.fillAmount * 100.0f) / 100.0;
-      o["cw"] = c.clockwise ? 1 : 0;
+      w.Key("fm");
+      w.String(FillCode(c.fillMethod));
+      w.Key("fa");
+      w.Number(c.fillAmount, 3);
+      w.Key("cw");
+      w.Int(c.clockwise ? 1 : 0);
     };
     switch (c.kind) {
       case DrawKind::Rect:
-        o["k"] = "r";
+        kind("r");
         place();
-        o["f"] = Hex(c.fill);
+        w.Key("f");
+        w.Hex(c.fill);
         if (c.gradient) {
-          o["f2"] = Hex(c.fillEnd);
-          o["v"] = c.vertical ? 1 : 0;
+          w.Key("f2");
+          w.Hex(c.fillEnd);
+          w.Key("v");
+          w.Int(c.vertical ? 1 : 0);
         }
-        if (c.cornerRadius > 0.0f) o["cr"] = Short(c.cornerRadius);
+        if (c.cornerRadius > 0.0f) {
+          w.Key("cr");
+          w.Number(c.cornerRadius);
+        }
         if (c.borderWidth > 0.0f) {
-          o["bw"] = Short(c.borderWidth);
-          o["bc"] = Hex(c.borderColor);
+          w.Key("bw");
+          w.Number(c.borderWidth);
+          w.Key("bc");
+          w.Hex(c.borderColor);
         }
         fill();
         break;
       case DrawKind::Sprite:
-        o["k"] = "s";
+        kind("s");
         place();
-        o["p"] = c.path;
-        o["t"] = Hex(c.tint);
+        w.Key("p");
+        w.String(c.path);
+        w.Key("t");
+        w.Hex(c.tint);
         fill();
         break;
       case DrawKind::Text: {
-        o["k"] = "t";
+        kind("t");
         place();
-        o["fs"] = Short(c.fontSize);
-        o["al"] = Label::AnchorName(c.alignment);
-        nlohmann::json runs = nlohmann::json::array();
-        for (const TextRun& run : c.runs) runs.push_back(nlohmann::json::array({run.text, Hex(run.color)}));
-        o["runs"] = std::move(runs);
+        w.Key("fs");
+        w.Number(c.fontSize);
+        w.Key("al");
+        w.String(Label::AnchorName(c.alignment));
+        w.Key("runs");
+        w.Raw('[');
+        for (std::size_t i = 0; i < c.runs.size(); ++i) {
+          if (i > 0) w.Raw(',');
+          w.Raw('[');
+          w.String(c.runs[i].text);
+          w.Raw(',');
+          w.Hex(c.runs[i].color);
+          w.Raw(']');
+        }
+        w.Raw(']');
         break;
       }
       case DrawKind::ClipPush:
-        o["k"] = "cp";
+        kind("cp");
         place();
         break;
-      case DrawKind::ClipPop: o["k"] = "cq"; break;
+      case DrawKind::ClipPop: kind("cq"); break;
     }
-    list.push_back(std::move(o));
+    w.Close();
   }
-  return list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  out += ']';
+}
+
+}  // namespace
+
+std::string RenderList::ToJson(const Node* root) {
+  // Kept between frames so the list's memory is reused.
+  static std::vector<DrawCommand> commands;
+  BuildList(commands, root, false);
+  return ToJson(commands);
+}
+
+std::string RenderList::ToJson(const std::vector<DrawCommand>& commands) {
+  std::string out;
+  out.reserve(commands.size() * 100 + 2);
+  WriteJson(commands, out);
+  return out;
 }
 
 }  // namespace platform

@@ -50,6 +50,8 @@ class RenderList {
   // that clips (its clip flag, or a ScrollRect) wraps its children in
   // ClipPush/ClipPop; what lies wholly outside the clip is left out.
   static std::vector<DrawCommand> Build(const Node* root = nullptr);
+  // The same into a caller's list, reusing its memory frame after frame.
+  static void BuildInto(std::vector<DrawCommand>& out, const Node* root = nullptr);
   // One readable line per command, for tests and debugging.
   static std::string Dump(const Node* root = nullptr);
   static std::string Dump(const std::vector<DrawCommand>& commands);

@@ -20,17 +20,15 @@ class Routine {
   using Handle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
-    std::uint32_t slot = 0;                // scheduler slot of the routine tree
-    coro::coroutine_handle<> continuation;  // the routine awaiting this one
+    std::uint32_t slot = 0;                        // scheduler slot of the routine tree
+    coro::coroutine_handle<promise_type> continuation;  // the routine awaiting this one
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
-    struct FinalAwaiter {
-      bool await_ready() noexcept { return false; }
-      coro::coroutine_handle<> await_suspend(Handle self) noexcept;
-      void await_resume() noexcept {}
-    };
-    FinalAwaiter final_suspend() noexcept { return {}; }
+    // A finished routine stays suspended; the scheduler then resumes the one
+    // that awaited it. No symmetric transfer: the web toolchain cannot make
+    // the tail calls it needs.
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
@@ -48,7 +46,8 @@ class Routine {
   struct Awaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    // Runs the child's first part; false (go on at once) when it is done.
+    bool await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
   };
   Awaiter operator co_await() && { return Awaiter{handle_}; }

@@ -42,9 +42,17 @@ RoutineHandle RoutineScheduler::Start(Node* owner, Routine::Handle root) {
 
 void RoutineScheduler::Resume(std::uint32_t index) {
   slots_[index].runningNow = true;
-  coro::coroutine_handle<> leaf = slots_[index].leaf;
-  leaf.resume();
-  // The vector may have grown while the routine ran.
+  for (;;) {
+    Routine::Handle leaf = slots_[index].leaf;
+    leaf.resume();
+    // The vector may have grown while the routine ran.
+    Slot& slot = slots_[index];
+    if (slot.killed || !slot.leaf.done()) break;
+    // An awaited routine ended: the one that awaited it goes on.
+    Routine::Handle next = slot.leaf.promise().continuation;
+    if (!next) break;
+    slot.leaf = next;
+  }
   Slot& slot = slots_[index];
   slot.runningNow = false;
   if (slot.killed || slot.root.done()) Finish(index);
@@ -121,7 +129,7 @@ void RoutineScheduler::ScheduleWait(std::uint32_t index, std::int64_t micros) {
 
 void RoutineScheduler::ScheduleNextFrame(std::uint32_t index) { ScheduleWait(index, 0); }
 
-void RoutineScheduler::SetLeaf(std::uint32_t index, coro::coroutine_handle<> leaf) {
+void RoutineScheduler::SetLeaf(std::uint32_t index, Routine::Handle leaf) {
   slots_[index].leaf = leaf;
 }
 
@@ -161,20 +169,16 @@ Routine::~Routine() {
 
 void Routine::promise_type::unhandled_exception() { std::terminate(); }
 
-coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
-  coro::coroutine_handle<> next = self.promise().continuation;
-  if (next) {
-    RoutineScheduler::Instance().SetLeaf(self.promise().slot, next);
-    return next;
-  }
-  return coro::noop_coroutine();
-}
-
-coro::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) noexcept {
-  child.promise().slot = parent.promise().slot;
+bool Routine::Awaiter::await_suspend(Handle parent) noexcept {
+  RoutineScheduler& scheduler = RoutineScheduler::Instance();
+  const std::uint32_t slot = parent.promise().slot;
+  child.promise().slot = slot;
   child.promise().continuation = parent;
-  RoutineScheduler::Instance().SetLeaf(parent.promise().slot, child);
-  return child;
+  scheduler.SetLeaf(slot, child);
+  child.resume();
+  if (!child.done()) return true;
+  scheduler.SetLeaf(slot, parent);
+  return false;
 }
 
 void Wait::await_suspend(Routine::Handle h) const noexcept {

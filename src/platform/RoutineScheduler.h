@@ -24,7 +24,7 @@ class RoutineScheduler {
   // Called by the awaiters from inside the routine that is running.
   void ScheduleWait(std::uint32_t slot, std::int64_t micros);
   void ScheduleNextFrame(std::uint32_t slot);
-  void SetLeaf(std::uint32_t slot, coro::coroutine_handle<> leaf);
+  void SetLeaf(std::uint32_t slot, Routine::Handle leaf);
 
   // Resumes the routines waiting for this frame, then every wake-up due at or
   // before target in due order; now follows each wake-up's due time.
@@ -35,7 +35,7 @@ class RoutineScheduler {
  private:
   struct Slot {
     Routine::Handle root;
-    coro::coroutine_handle<> leaf;
+    Routine::Handle leaf;  // the innermost routine of the tree, where it waits
     Node* owner = nullptr;
     std::uint32_t generation = 1;
     std::uint32_t waitToken = 0;

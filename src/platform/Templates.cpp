@@ -106,14 +106,16 @@ bool Locate(const json& root, const json* target, std::string& pointer) {
   if (root.is_object()) {
     for (auto it = root.begin(); it != root.end(); ++it) {
       const std::size_t keep = pointer.size();
-      pointer += "/" + Escape(it.key());
+      pointer += '/';
+      pointer += Escape(it.key());
       if (Locate(it.value(), target, pointer)) return true;
       pointer.resize(keep);
     }
   } else if (root.is_array()) {
     for (std::size_t i = 0; i < root.size(); ++i) {
       const std::size_t keep = pointer.size();
-      pointer += "/" + std::to_string(i);
+      pointer += '/';
+      pointer += std::to_string(i);
       if (Locate(root[i], target, pointer)) return true;
       pointer.resize(keep);
     }

@@ -1,5 +1,8 @@
 #include "player/Player_LevelManager.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "core/Data_GetValue.h"
@@ -22,6 +25,12 @@
 #define GAME_HAS_TALENTS 1
 #endif
 
+namespace {
+int Clamp(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+}  // namespace
+
 Player_LevelManager::Player_LevelManager() { Get_PlayerLevel(); }
 
 void Player_LevelManager::Get_PlayerLevel() {
@@ -41,19 +50,23 @@ int Player_LevelManager::getNextExp(int _level) {
 void Player_LevelManager::upLevel(int _addexp) {
   const int amount = Attribute_Manager::Get_GameBuffValue("AddExp", _addexp);
   bool gained = false;
-  if (nowLevelExp + amount < getNextExp(nowLevel)) {
-    nowLevelExp += amount;
+  // 64-bit sums, so a huge grant cannot overflow into a negative level experience.
+  const std::int64_t total = static_cast<std::int64_t>(nowLevelExp) + amount;
+  if (total < getNextExp(nowLevel) || nowLevel >= LevelCap) {
+    // At the cap the experience is kept: the level table ends there, and a
+    // level beyond it would have no base attributes at all.
+    nowLevelExp = Clamp(total);
   } else {
-    // The first level comes without a cap test; the loop stops at the cap and
-    // leaves the rest in nowLevelExp.
-    int rest = nowLevelExp + amount - getNextExp(nowLevel);
+    // Below the cap the first level comes without a test; the loop stops at
+    // the cap and leaves the rest in nowLevelExp.
+    std::int64_t rest = total - getNextExp(nowLevel);
     nowLevel += 1;
-    nowLevelExp = rest;
+    nowLevelExp = Clamp(rest);
     while (rest >= getNextExp(nowLevel)) {
       if (nowLevel >= LevelCap) break;
       rest -= getNextExp(nowLevel);
       nowLevel += 1;
-      nowLevelExp = rest;
+      nowLevelExp = Clamp(rest);
     }
     gained = true;
   }

@@ -23,7 +23,8 @@ class Player_LevelManager {
   // The current level's base attributes, in `attribute` order.
   std::vector<int> Total_PlayerAttribute = std::vector<int>(9, 0);
 
-  // Grants experience (raised by AddExp talent buffs); levels up to 1000 at most.
+  // Grants experience (raised by AddExp talent buffs); levels up to 1000 at
+  // most, and at 1000 the experience is only kept.
   void upLevel(int _addexp);
   // The experience of one kill: level x 20 for a table boss (boss > 0), else level x 2 + 5.
   void GetDungeonExp(int boss);

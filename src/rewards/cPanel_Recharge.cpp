@@ -13,7 +13,7 @@
 #include "rewards/sGift_Logic.h"
 #include "save/IGameDataChange.h"
 #include "save/sRoot_SaveManager.h"
-#include "ui/UiPlatform.h"
+#include "platform/Templates.h"
 
 void cPanel_Recharge::OnCreate() {
   IPanel::OnCreate();
@@ -32,7 +32,7 @@ void cPanel_Recharge::InitPayGemItem() {
   for (const platform::Product& product : platform::Purchasing::Products()) {
     // At most six packs; a product the store cannot sell uses no icon.
     if (product.storeIds.empty() || i > 5) continue;
-    platform::Node* cell = ui::Instantiate(path, payList);
+    platform::Node* cell = platform::Templates::Instantiate(path, payList);
     if (!cell) return;
     Image_gemItem = cell->Ref();
     platform::Node* blue = cell->Find("Image_Tag_Bule");

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "rewards/Daily_Manager.h"
+#include "rewards/Reward_Style.h"
 #include "rewards/TimeController.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
@@ -83,8 +84,7 @@ void sDaily_Logic::Received_DailyAward() {
   if (week >= 1 && today < tran_dailylist.size())
     if (platform::Node* cell = tran_dailylist[today].get())
       if (platform::Node* received = cell->Find("Image_Received")) received->SetActive(true);
-  if (platform::Node* button = Button_Received.get())
-    if (auto* b = button->GetComponent<platform::Button>()) b->interactable = false;
+  reward_style::Show_Disabled(Button_Received.get());
   Get_TotalDailyReceived();
 }
 

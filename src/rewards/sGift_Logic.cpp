@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "platform/PurchaseButton.h"
 #include "player/ISoundView.h"
+#include "rewards/Reward_Style.h"
 #include "rewards/cAnalytics_Event.h"
 #include "save/sRoot_SaveManager.h"
 
@@ -78,6 +79,6 @@ void sGift_Logic::AddGift(const platform::Product* Product) {
 void sGift_Logic::Disable_Button() {
   platform::Node* buttonNode = button.get();
   if (!buttonNode) return;
-  if (auto* b = buttonNode->GetComponent<platform::Button>()) b->interactable = false;
+  reward_style::Show_Disabled(buttonNode);
   buttonNode->SetAsFirstSibling();
 }

@@ -15,7 +15,7 @@
 #include "rewards/Shop_Manager.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
-#include "ui/UiPlatform.h"
+#include "platform/Templates.h"
 
 #if __has_include("items/sItem_Logic.h")
 #include "items/sItem_Logic.h"
@@ -56,7 +56,7 @@ void sShop_Logic::Init_ShopList() {
   Item_Manager* items = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
   for (const auto& [id, offer] : *shop_manager->Dic_NowShop) {
     if (!offer || !offer->shop_basedata) continue;
-    platform::Node* cell = ui::Instantiate(path, list);
+    platform::Node* cell = platform::Templates::Instantiate(path, list);
     if (!cell) return;
     offer->node_ShopCell = cell->Ref();
     cells.push_back(cell->Ref());
@@ -65,8 +65,11 @@ void sShop_Logic::Init_ShopList() {
     if (platform::Node* price = cell->Find("Status_Gold/Text_Gold"))
       if (auto* label = price->GetComponent<platform::Label>()) label->text = Tool::NumToKMBT(row.costvalue, 1);
     if (platform::Node* icon = cell->Find("Status_Gold/Icon"))
-      if (auto* image = icon->GetComponent<platform::Image>())
+      if (auto* image = icon->GetComponent<platform::Image>()) {
         image->SetSprite(std::string(UI_StringData::Res_ItemPath) + std::to_string(row.costtype));
+        // The coin's colour says the currency when the picture is missing.
+        if (row.costtype == Data_String::type_Gem) image->style.fill = platform::Color::FromHex("#4DB3F0FF").value_or(image->style.fill);
+      }
     if (items) {
       offer->item_data = items->Create_Item_Data(row.itemid, row.sellnum);
       if (offer->item_data) offer->item_data->serialid = row.itemid;

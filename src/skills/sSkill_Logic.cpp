@@ -42,6 +42,11 @@ void sSkill_Logic::Create_SkillCell(const std::shared_ptr<Skill_Data>& _skill_Da
       image->SetSprite(icon_path + std::to_string(_skill_Data->id));
   platform::Node* cool = cell->Find("Image_Cool");
   image_Cool = cool ? cool->GetComponent<platform::Image>() : nullptr;
+  // A radial wipe that empties as the cooldown runs out.
+  if (image_Cool) {
+    image_Cool->type = platform::ImageType::Filled;
+    image_Cool->fillMethod = platform::FillMethod::Radial360;
+  }
   if (cool) cool->SetActive(false);
   auto* display = cell->AddComponent<sSkill_ShowCd>();
   _skill_Data->node_skillcell = cell->Ref();

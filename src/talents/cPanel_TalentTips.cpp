@@ -70,7 +70,7 @@ void cPanel_TalentTips::ShowTalentTips(std::shared_ptr<Talent_Data> talent_Data)
   if (platform::Node* icon = Iamge_TalentCell.get())
     if (auto* image = icon->GetComponent<platform::Image>()) image->SetSprite(_talent_Data->sprite_icon);
   if (platform::Node* glow = Image_Glow.get())
-    if (auto* image = glow->GetComponent<platform::Image>()) image->color = sTalent_Logic::GlowColorOf(row.quality);
+    sTalent_Logic::Set_Glow(glow->GetComponent<platform::Image>(), row.quality);
   Updata_TipLevel(_talent_Data, AwardList.get());
 }
 

@@ -9,12 +9,13 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/ScrollRect.h"
 #include "save/Money.h"
 #include "talents/Talent_Manager.h"
 #include "ui/UI_Manager.h"
-#include "ui/UiPlatform.h"
+#include "platform/Templates.h"
 
 #if __has_include("ui/sRed_Logic.h")
 #include "ui/sRed_Logic.h"
@@ -78,6 +79,15 @@ platform::Color sTalent_Logic::GlowColorOf(int quality) {
   return c;
 }
 
+void sTalent_Logic::Set_Glow(platform::Image* glow, int quality) {
+  if (!glow) return;
+  const platform::Color c = GlowColorOf(quality);
+  glow->color = c;
+  if (glow->style.kind == platform::StyleKind::None) return;
+  glow->style.borderColor = c;
+  glow->style.fill = {c.r, c.g, c.b, 0.18f};
+}
+
 void sTalent_Logic::Create_SkillList() {
   Find_Parts();
   Talent_Manager* talents = Talents();
@@ -87,11 +97,11 @@ void sTalent_Logic::Create_SkillList() {
   player_talentList = &talents->player_talentList;
   for (const auto& [id, talent] : *player_talentList) {
     if (node_talentList.count(id)) continue;
-    platform::Node* cell = ui::Instantiate(path, parent);
+    platform::Node* cell = platform::Templates::Instantiate(path, parent);
     if (!cell) return;
     const Talent_BaseData& row = *talent->talent_basedata;
     if (platform::Node* glow = Child(cell, "Image_Glow"))
-      if (auto* image = glow->GetComponent<platform::Image>()) image->color = GlowColorOf(row.quality);
+      Set_Glow(glow->GetComponent<platform::Image>(), row.quality);
     if (platform::Node* press = Child(cell, "Button_Click"))
       if (auto* button = press->GetComponent<platform::Button>()) {
         const int talentId = id;
@@ -110,6 +120,8 @@ void sTalent_Logic::Create_SkillList() {
     SetText(Child(cell, "Text_point"), std::to_string(shownLevel) + "/" + std::to_string(row.maxlevel));
     node_talentList[id] = cell->Ref();
   }
+  // The content must have its final height before it can scroll to its end.
+  platform::Layout::Apply(parent);
   if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0.0f);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/NodeRef.h"
 
 namespace platform {
+class Image;
 class Node;
 class ScrollRect;
 }  // namespace platform
@@ -51,6 +52,8 @@ class sTalent_Logic : public platform::Behaviour {
 
   // The glow colour of a quality index: its item colour at alpha 0.7.
   static platform::Color GlowColorOf(int quality);
+  // Colours a glow image: its tint and, when it is drawn as a ring, the ring and a faint fill.
+  static void Set_Glow(platform::Image* glow, int quality);
 
  private:
   // The scroll view and its content; safe to call again (the view may be built before it wakes).

@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
-#include "ui/UiPlatform.h"
+#include "platform/Templates.h"
 #include "ui/cPanel_Castle.h"
 #include "ui/cPanel_Com.h"
 #include "ui/cPanel_Tips.h"
@@ -131,7 +131,7 @@ void UI_Manager::Create(std::shared_ptr<IPanel> panel, std::string_view path_Pan
   else
     parent = tran_UI_Dynamic.get();
 
-  platform::Node* view = ui::Instantiate(path_Panel, parent);
+  platform::Node* view = platform::Templates::Instantiate(path_Panel, parent);
   if (!view) {
     platform::Log::Error("UI_Manager: no UI template at " + std::string(path_Panel));
     return;
@@ -149,6 +149,8 @@ void UI_Manager::Create(std::shared_ptr<IPanel> panel, std::string_view path_Pan
   ui_panellist.emplace(panelName, std::move(panel));
   created->ui_panellist = &ui_panellist;
   created->OnCreate();
+  // Every panel's buttons click audibly, also those of a panel that never asks for its map.
+  if (Get_Panel(panelName) == created && !created->PanelButtonList && created->View()) created->Buttons();
 }
 
 void UI_Manager::Init_Panel() {

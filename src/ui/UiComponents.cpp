@@ -1,20 +1,14 @@
 #include "ui/UiComponents.h"
 
+#include "platform/ComponentRegistry.h"
 #include "ui/UIEvent.h"
 #include "ui/sRed_Logic.h"
 #include "ui/sRoot_MsgTip.h"
 #include "ui/sRoot_SoundManger.h"
 
-#if __has_include("platform/ComponentRegistry.h")
-#include "platform/ComponentRegistry.h"
-#define UI_HAS_REGISTRY 1
-#endif
-
 void RegisterUiComponents() {
-#ifdef UI_HAS_REGISTRY
   platform::ComponentRegistry::Register<sRed_Logic>("sRed_Logic");
   platform::ComponentRegistry::Register<UIEvent>("UIEvent");
   platform::ComponentRegistry::Register<sRoot_SoundManger>("sRoot_SoundManger");
   platform::ComponentRegistry::Register<sRoot_MsgTip>("sRoot_MsgTip");
-#endif
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The few platform services the UI shell needs that arrive with the template
-// loader and the sound bridge. Until those land, templates build nothing (with
-// an error log) and sounds are silent, so the rest of the game still builds.
+// Thin forwarders to the platform's template loader and sound queue, kept for
+// callers that include them; new code can call platform::Templates and
+// platform::Audio directly.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +14,7 @@ class Node;
 
 namespace ui {
 
-// The template at path ("Prefabs/UI/Panel_Com") built under parent, or null.
+// The template at path ("Prefabs/UI/Panel_Com") built under parent, or null (logged).
 platform::Node* Instantiate(std::string_view path, platform::Node* parent);
 
 // Names of every clip of the sound folder.

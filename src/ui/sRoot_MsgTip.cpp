@@ -10,10 +10,10 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
+#include "platform/Templates.h"
 #include "platform/Tween.h"
 #include "player/ISoundView.h"
 #include "ui/Tool.h"
-#include "ui/UiPlatform.h"
 
 sRoot_MsgTip* sRoot_MsgTip::instance = nullptr;
 
@@ -86,13 +86,13 @@ void sRoot_MsgTip::Damage_Tips(platform::Node* _transform, float _Damage, int _i
   initPos = platform::Vec3{0.0f, 200.0f, 0.0f} + platform::Vec3{static_cast<float>(a), static_cast<float>(b), 0.0f};
   const std::string id = TweenId(_transform);
 
-  platform::Node* number = ui::Instantiate(path_d, _transform);
+  platform::Node* number = platform::Templates::Instantiate(path_d, _transform);
   if (!number) return;
   number->SetLocalPosition(initPos);
   SetNumberColor(number, Hex(ColorDamage));
 
   if (_isCritical >= 1) {
-    if (platform::Node* critical = ui::Instantiate(path_c, _transform)) {
+    if (platform::Node* critical = platform::Templates::Instantiate(path_c, _transform)) {
       critical->SetLocalPosition(initPos + platform::Vec3{0.0f, static_cast<float>(pos_Critical), 0.0f});
       PunchThenDestroy(critical, dmg_scale, dmg_time, id);
     }
@@ -119,7 +119,7 @@ void sRoot_MsgTip::Recover_Tips(platform::Node* _transform, float _Recover) {
   const int a = platform::SharedRandom::Range(-60, 60);
   const int b = platform::SharedRandom::Range(-60, 60);
   initPos = platform::Vec3{0.0f, 200.0f, 0.0f} + platform::Vec3{static_cast<float>(a), static_cast<float>(b), 0.0f};
-  platform::Node* number = ui::Instantiate(path_d, _transform);
+  platform::Node* number = platform::Templates::Instantiate(path_d, _transform);
   if (!number) return;
   number->SetLocalPosition(initPos);
   SetNumberColor(number, Hex(ColorHeal));
@@ -139,7 +139,7 @@ void sRoot_MsgTip::Finish_Number(platform::Node* number, platform::Node* _transf
 
 platform::Node* sRoot_MsgTip::MakeToast(platform::Node* parent, int tipid, const std::string& text,
                                         platform::Node** shown) {
-  platform::Node* toast = ui::Instantiate(path_t, parent);
+  platform::Node* toast = platform::Templates::Instantiate(path_t, parent);
   if (!toast) return nullptr;
   platform::Node* child = toast->Child(tipid);
   if (!child) {

@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "ui/UiPlatform.h"
+#include "platform/Audio.h"
 
 sRoot_SoundManger* sRoot_SoundManger::instance = nullptr;
 
@@ -39,17 +39,17 @@ void sRoot_SoundManger::Init() {
     }
   }
   audiolist.clear();
-  for (const std::string& clip : ui::SoundClipNames()) audiolist.emplace(clip, clip);
+  for (const std::string& clip : platform::Audio::ClipNames()) audiolist.emplace(clip, clip);
 }
 
 void sRoot_SoundManger::AudioPlay_AtPoint(const std::string& _AudioId) {
   const auto it = audiolist.find(_AudioId);
   if (it == audiolist.end()) return;
-  ui::PlayOneShot(it->second, AudioSourcePos);
+  platform::Audio::PlayOneShot(it->second, AudioSourcePos);
 }
 
 void sRoot_SoundManger::AudioPlay_Loop(const std::string& _AudioId) {
   const auto it = audiolist.find(_AudioId);
   if (it == audiolist.end() || music.empty()) return;
-  ui::PlayLoop(music, it->second, 1.0f);
+  platform::Audio::PlayLoop(music, it->second, 1.0f);
 }

@@ -2,7 +2,10 @@
 // Renders every sprite the game loads by path as a small SVG: a rounded, gradient
 // background, a frame coloured by quality, tier or zone, and an icon glyph on top.
 // Usage: node tools/assets/render_sprites.mjs <out> [--hints FILE] [--tables DIR]
+//        node tools/assets/render_sprites.mjs --manifest FILE [--check]
 // Writes <out>/UI/.../<name>.svg and <out>/sprites.json (the list of paths).
+// --manifest writes (or with --check compares) only the list of paths, as the
+// JSON array the game reads to know which pictures exist.
 
 import fs from "node:fs";
 import path from "node:path";
@@ -624,9 +627,34 @@ function checkGlyphNames() {
   if (missing.length) throw new Error(`glyphs missing from the icon set: ${missing.join(", ")}`);
 }
 
+function spritePaths(sprites) {
+  const names = sprites.map(([p]) => p);
+  for (const p of Object.keys(EXTRAS)) if (!names.includes(p)) names.push(p);
+  return names.sort();
+}
+
 function main() {
   checkGlyphNames();
   const args = process.argv.slice(2);
+  const m = args.indexOf("--manifest");
+  if (m >= 0) {
+    const file = args[m + 1];
+    const { sprites } = collect({ hintsFile: path.join(root, "tools", "content", "sprites.json"),
+                                  tablesDir: path.join(root, "resources", "Config", "csv") });
+    const text = JSON.stringify(spritePaths(sprites), null, 0).replace(/","/g, "\",\n\"") + "\n";
+    if (args.includes("--check")) {
+      const old = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : "";
+      if (old !== text) {
+        console.error(`render_sprites: ${file} is out of date; run node tools/assets/render_sprites.mjs --manifest ${file}`);
+        process.exit(1);
+      }
+      return;
+    }
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, text);
+    console.log(`sprite manifest: ${spritePaths(sprites).length} paths in ${file}`);
+    return;
+  }
   let out = null;
   let hintsFile = path.join(root, "tools", "content", "sprites.json");
   let tablesDir = path.join(root, "resources", "Config", "csv");

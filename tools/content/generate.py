@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game content from the rules in rules.py.
 
-  python3 tools/content/generate.py           write every file, then validate
+  python3 tools/content/generate.py           validate, then write every file
   python3 tools/content/generate.py --check   regenerate in memory; exit 1 when a
                                               committed file differs or a check fails
   python3 tools/content/generate.py --report  also print the pacing of the reference player
@@ -11,6 +11,7 @@ resources/Config/xml/Config.xml, the product catalogue resources/IAP/ProductCata
 and the picture list tools/content/sprites.json.
 """
 
+import difflib
 import os
 import sys
 
@@ -34,7 +35,7 @@ def build():
     files["resources/Config/xml/Config.xml"] = assets.config_xml()
     files["resources/IAP/ProductCatalog.json"] = assets.product_catalogue()
     files["tools/content/sprites.json"] = assets.sprites(ctx, built)
-    return ctx, files
+    return ctx, built, files
 
 
 def differences(files):
@@ -48,13 +49,22 @@ def differences(files):
         old = open(path, "rb").read()
         if old == data:
             continue
-        old_lines, new_lines = old.split(b"\r\n" if rel.endswith(".csv") else b"\n"), \
-            data.split(b"\r\n" if rel.endswith(".csv") else b"\n")
-        changed = sum(1 for a, b in zip(old_lines, new_lines) if a != b) + abs(len(old_lines) - len(new_lines))
-        first = next((i for i, (a, b) in enumerate(zip(old_lines, new_lines)) if a != b),
-                     min(len(old_lines), len(new_lines)))
-        out.append("%s: %d line(s) differ, first at line %d (%d -> %d lines)"
-                   % (rel, changed, first + 1, len(old_lines), len(new_lines)))
+        sep = b"\r\n" if rel.endswith(".csv") else b"\n"
+        old_lines, new_lines = old.split(sep), data.split(sep)
+        removed = added = 0
+        first = None
+        for tag, i1, i2, j1, j2 in difflib.SequenceMatcher(None, old_lines, new_lines, autojunk=False).get_opcodes():
+            if tag == "equal":
+                continue
+            removed += i2 - i1
+            added += j2 - j1
+            if first is None:
+                first = i1 + 1
+        if not removed and not added:
+            out.append("%s: same lines, different bytes (line ends or encoding)" % rel)
+        else:
+            out.append("%s: differs from the generated file: %d line(s) missing or changed, %d stale, first at line %d"
+                       % (rel, added, removed, first))
     # A table the generator no longer writes would still be loaded by the game.
     csv_dir = os.path.join(TOP, "resources", "Config", "csv")
     if os.path.isdir(csv_dir):
@@ -77,11 +87,13 @@ def write(files):
 
 def main(argv):
     check = "--check" in argv
-    ctx, files = build()
+    ctx, built, files = build()
     errors = validate.Checker(files).run()
     if "--report" in argv:
+        import playtest
         import report
         report.show(ctx, files)
+        playtest.show(built)
     if check:
         diff = differences(files)
         for line in diff:

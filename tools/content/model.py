@@ -179,7 +179,7 @@ class Timeline:
             row = {"layer": layer, "level": level, "kills": kills, "gold": gold, "strengthen": strengthen,
                    "minutes": minutes[layer]}
             tier = tier_for_level(max(1, level - R.GEAR_LAG_LEVELS))
-            slots = min(8, R.FIRST_SLOTS + layer // R.LAYERS_PER_SLOT)
+            slots = min(8, max(0, (layer - R.GEAR_START_LAYER) // R.LAYERS_PER_SLOT + 1))
             units = R.TALENT_UNITS_PER_LAYER * layer
             talent = int((math.sqrt(8 * units + 1) - 1) / 2)
             stats = hero_stats(level, tier, R.GEAR_QUALITY, slots, strengthen,

@@ -1,8 +1,9 @@
 """Pacing of the reference player, printed by generate.py --report.
 
 For sample moments of active play: the layer and level reached, the gear
-worn, and how fights against that layer's monsters go on average (hero hits to
-kill, monster strikes to kill the hero). The simulator measures the real thing;
+worn, and how fights go on average (hero hits to kill, monster strikes to kill
+a full-life hero) against that layer's monsters and against the next boss, met
+by the hero as it will be on reaching the boss. The simulator measures the real thing;
 this shows what the curves aim at.
 """
 
@@ -47,7 +48,7 @@ def show(ctx, files):
         strikes = sum(fight(row["stats"], mo)[1] for mo in monsters) / 3
         boss_layer = (layer // R.BOSS_SCENE + 1) * R.BOSS_SCENE
         boss = attrs[dungeons[min(boss_layer, len(dungeons) - 1)][3]]
-        bh, bs = fight(row["stats"], boss, True)
+        bh, bs = fight(ctx.timeline.at(boss_layer)["stats"], boss, True)
         print("%6d %6d %5d %4d %4d %5d %9d %9d %6.1f %6.1f %6.1f %6.1f %10d" % (
             m, layer, row["level"], row["tier"], row["strengthen"], row["talent"], row["stats"]["life"],
             row["stats"]["attack"], hits, strikes, bh, bs, d[13]))

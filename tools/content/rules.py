@@ -121,8 +121,11 @@ BOSSES_TAKEN = 0.7           # share of boss rows whose boss is killed
 STRENGTHEN_BUDGET = 0.55     # share of earned gold that goes into strengthening
 GEAR_QUALITY = 2             # quality the reference hero wears on average
 GEAR_LAG_LEVELS = 4          # levels between a tier's unlock and wearing it
-FIRST_SLOTS = 0              # slots filled at the start
-LAYERS_PER_SLOT = 8          # one more slot filled every this many layers
+# The first layers are sized for a hero with nothing but its level, so a new
+# player wins the first boss without having found the shop; from GEAR_START_LAYER
+# on one more slot is filled every LAYERS_PER_SLOT layers.
+GEAR_START_LAYER = 40
+LAYERS_PER_SLOT = 8
 EVENT_POINTS_PER_LAYER = 0.25  # permanent points bought on random-event cards
 TALENT_UNITS_PER_LAYER = 0.10  # material units per layer for each attribute talent
 

@@ -346,6 +346,8 @@ class Checker:
                 elif item >= ITEM_START:
                     if not it.has(item):
                         self.err("drop_type", rid, col, "item %d has no row" % item)
+                    elif num > 1 and it.int(item, "overlimit") <= 1:
+                        self.err("drop_type", rid, "num%d" % g, "several pieces of an item that does not stack")
                 elif item not in (1, 2, 4, 5):
                     self.err("drop_type", rid, col, "grant code %d grants nothing" % item)
             if kind == 0 and not 0 <= total <= live:
@@ -436,6 +438,8 @@ class Checker:
             item = sh.int(rid, "itemid")
             if item < ITEM_START or not it.has(item):
                 self.err("shop_type", rid, "itemid", "item %d has no row (or is a reward code)" % item)
+            elif sh.int(rid, "sellnum") > 1 and it.int(item, "overlimit") <= 1:
+                self.err("shop_type", rid, "sellnum", "several pieces of an item that does not stack")
             cost = sh.int(rid, "costtype")
             if cost not in (1, 2):
                 self.err("shop_type", rid, "costtype", "can never be bought")
@@ -457,6 +461,8 @@ class Checker:
             item = dl.int(rid, "itemid")
             if item < ITEM_START or not it.has(item):
                 self.err("daily_type", rid, "itemid", "item %d has no row (rewards are granted as items)" % item)
+            elif dl.int(rid, "num") > 1 and it.int(item, "overlimit") <= 1:
+                self.err("daily_type", rid, "num", "several pieces of an item that does not stack")
             if dl.int(rid, "num") < 1:
                 self.err("daily_type", rid, "num", "must grant at least one")
 

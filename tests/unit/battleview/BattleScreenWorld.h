@@ -171,13 +171,15 @@ class BattleScreenWorld : public ::testing::Test {
   }
 
   // Every dungeon row fills all nine columns with this monster (0: the layer's own Rat).
-  static void Dungeons(int monster = 0) {
+  static void Dungeons(int monster = 0) { Dungeons(std::vector<int>(9, monster)); }
+  // Column by column, the same for every row.
+  static void Dungeons(const std::vector<int>& columns) {
     std::vector<std::string> rows = {
         "id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,Monster7,Monster8,"
         "produce1,num1,produce2,num2,produce3,num3"};
     for (int layer = 0; layer <= 40; ++layer) {
       std::string row = std::to_string(FirstDungeon + layer) + ",Cave," + std::to_string(layer + 1);
-      for (int c = 0; c < 9; ++c) row += "," + std::to_string(monster != 0 ? monster : 3000 + layer);
+      for (int monster : columns) row += "," + std::to_string(monster != 0 ? monster : 3000 + layer);
       row += ",1," + std::to_string(10 + layer) + ",0,0,0,0";
       rows.push_back(row);
     }

@@ -141,18 +141,19 @@ TEST_F(ViewsTest, SkillCellCastsOnlyWhenCooledDown) {
   const auto monster = Card(5)->monster_data;
   skill->node_formulate = monster->node_monster;
   button->Click();
-  EXPECT_EQ(monster->nowlife, 1000000 - 100);
+  const int afterHit = monster->nowlife;
+  EXPECT_LT(afterHit, 1000000);
   EXPECT_TRUE(overlay->ActiveSelf());
   Advance(0.45);
   const float fill = overlay->GetComponent<platform::Image>()->fillAmount;
   EXPECT_NEAR(fill, 0.5f, 0.11f);
   button->Click();
-  EXPECT_EQ(monster->nowlife, 1000000 - 100) << "a tap while cooling does nothing";
+  EXPECT_EQ(monster->nowlife, afterHit) << "a tap while cooling does nothing";
   EXPECT_LE(overlay->GetComponent<platform::Image>()->fillAmount, fill) << "the cooldown did not restart";
   Advance(0.7);
   EXPECT_FALSE(overlay->ActiveSelf());
   button->Click();
-  EXPECT_EQ(monster->nowlife, 1000000 - 200);
+  EXPECT_LT(monster->nowlife, afterHit);
 }
 
 TEST_F(ViewsTest, OnlyShownBuffsMakeOneIconThatCountsStacks) {

@@ -21,6 +21,7 @@
 #include "core/GameServices.h"
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_InitRoot.h"
+#include "support/GameHarness.h"
 #include "items/Item_BaseData.h"
 #include "items/Item_DropBaseData.h"
 #include "items/Item_DropManager.h"
@@ -370,6 +371,8 @@ TEST_F(ContentTest, DropsNameOnlyRowsThatExist) {
         if (!C().drops.count(num)) Problem("drop_type", id, "num" + std::to_string(g), "nested drop has no row");
       } else if (item >= Data_String::ItemStartId && !C().items.count(item)) {
         Problem("drop_type", id, column, "item " + std::to_string(item) + " has no row");
+      } else if (item >= Data_String::ItemStartId && num > 1 && C().items.at(item)->overlimit <= 1) {
+        Problem("drop_type", id, "num" + std::to_string(g), "grants several pieces of an item that does not stack");
       }
     }
   }
@@ -385,7 +388,11 @@ TEST_F(ContentTest, ShopAndDailyRowsOfferItemsThatExist) {
       Problem("shop_type", id, "id", "missing: the shop loads 1 .. count - 1");
       continue;
     }
-    if (!C().items.count(s->second->itemid)) Problem("shop_type", id, "itemid", "item has no row");
+    auto item = C().items.find(s->second->itemid);
+    if (item == C().items.end())
+      Problem("shop_type", id, "itemid", "item has no row");
+    else if (s->second->sellnum > 1 && item->second->overlimit <= 1)
+      Problem("shop_type", id, "sellnum", "sells several pieces of an item that does not stack");
     if (s->second->costtype != 1 && s->second->costtype != 2) Problem("shop_type", id, "costtype", "can never be bought");
     if (s->second->costvalue <= 0 || s->second->sellnum < 1) Problem("shop_type", id, "costvalue", "needs a price and a count");
     costs.insert(s->second->costtype);
@@ -400,7 +407,11 @@ TEST_F(ContentTest, ShopAndDailyRowsOfferItemsThatExist) {
       continue;
     }
     if (d->second->day != day) Problem("daily_type", day, "day", "must equal id");
-    if (!C().items.count(d->second->itemid)) Problem("daily_type", day, "itemid", "item has no row");
+    auto item = C().items.find(d->second->itemid);
+    if (item == C().items.end())
+      Problem("daily_type", day, "itemid", "item has no row");
+    else if (d->second->num > 1 && item->second->overlimit <= 1)
+      Problem("daily_type", day, "num", "grants several pieces of an item that does not stack");
     if (d->second->num < 1) Problem("daily_type", day, "num", "grants nothing");
   }
 }
@@ -442,6 +453,26 @@ TEST_F(ContentTest, EveryDropAndGrantRunsCleanlyThroughTheItemManagers) {
   for (int id : GiftItems) root.item_Manager->AddItem(id, 1);
   sRoot_InitRoot::instance = nullptr;
   EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u) << Join(log.Texts(platform::LogLevel::Error));
+}
+
+// The whole game on the shipped content: every manager reads its rows at
+// start-up, the login deals the first board and a minute of play follows.
+// Only the table lookup's own complaints count here; views report elsewhere.
+TEST(ContentBoot, TheGameStartsAndPlaysWithoutATableLookupError) {
+  GameHarness h;
+  ASSERT_TRUE(h.Boot());
+  if (h.Visible("Canvas/UI_Dynamic/Panel_Login/Button_Login")) h.Tap("Canvas/UI_Dynamic/Panel_Login/Button_Login");
+  h.Advance(60.0);
+  std::vector<std::string> lookups;
+  for (const std::string& line : h.Log().Texts(platform::LogLevel::Error))
+    if (line.find("数据查找不到") != std::string::npos || line.find("无此表") != std::string::npos ||
+        line.find("Configuration table Config/csv/") != std::string::npos)
+      lookups.push_back(line);
+  EXPECT_TRUE(lookups.empty()) << lookups.size() << " lookup error(s):" << [&] {
+    std::string out;
+    for (const std::string& l : lookups) out += "\n  " + l;
+    return out;
+  }();
 }
 
 }  // namespace

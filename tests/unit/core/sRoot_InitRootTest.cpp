@@ -8,6 +8,7 @@
 
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_LanguageConfig.h"
+#include "platform/Analytics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -94,6 +95,40 @@ TEST_F(RootFixture, QuitWritesTheRecordThroughTheSaveService) {
   platform::Engine::Reset();
   platform::SaveStore store(folder / "SaveData.json");
   EXPECT_EQ(store.LoadInt("GemNum"), 4321);
+}
+
+TEST_F(RootFixture, AnalyticsStartsWithoutHoldingUpStartUp) {
+  StartRoot("GameRoot");
+  EXPECT_FALSE(platform::Analytics::Initialised());  // answered on a later frame
+  platform::Engine::Frame(0.02);
+  EXPECT_TRUE(platform::Analytics::Initialised());
+
+  platform::Engine::Reset();
+  platform::Analytics::SetDependencyStatus(platform::DependencyStatus::UnavailableMissing);
+  platform::LogCapture log;
+  StartRoot("GameRoot");
+  platform::Engine::Frame(0.02);
+  platform::Engine::Frame(0.02);
+  EXPECT_FALSE(platform::Analytics::Initialised());
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Could not resolve all analytics dependencies: 3"));
+  platform::Analytics::SetDependencyStatus(platform::DependencyStatus::Available);
+}
+
+TEST_F(RootFixture, TheGameClockPaysIdleGoldEverySecondFromStartUp) {
+  // Layer 9000000 pays 60 gold a minute: one a second.
+  platform::Resources::Override("Config/csv/dungeon_type",
+                                "id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,"
+                                "Monster7,Monster8,produce1,num1,produce2,num2,produce3,num3\r\n"
+                                "9000000,L1,s,0,0,0,0,0,0,0,0,0,1,60,0,0,0,0\r\n");
+  StartRoot("GameRoot");
+  ASSERT_TRUE(sRoot_InitRoot::money);
+  const std::int64_t start = sRoot_InitRoot::money->GetGold();
+  platform::Engine::Advance(0.9);
+  EXPECT_EQ(sRoot_InitRoot::money->GetGold(), start);
+  platform::Engine::Advance(0.2);
+  EXPECT_EQ(sRoot_InitRoot::money->GetGold(), start + 1);
+  platform::Engine::Advance(3.0);
+  EXPECT_EQ(sRoot_InitRoot::money->GetGold(), start + 4);
 }
 
 }  // namespace

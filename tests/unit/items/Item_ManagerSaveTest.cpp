@@ -65,6 +65,24 @@ TEST_F(Item_ManagerSaveTest, BagSlotsLevelsAndScoresComeBackAfterRestarts) {
   EXPECT_EQ(Items().AddItem(Stone, 1)->serialid, 5);
 }
 
+TEST_F(Item_ManagerSaveTest, ADamagedCounterNeverReissuesAHeldSerial) {
+  // The worn piece holds the highest serial; the counter is lost or behind.
+  for (const bool lost : {true, false}) {
+    Items().AddItem(Potion, 1);
+    auto sword = Items().AddItem(Sword, 1);
+    Items().EquipItem(sword);
+    if (lost)
+      Bag().erase(0);
+    else
+      Bag().at(0)->serialid = 1;
+    Restart();
+    EXPECT_EQ(Bag().at(0)->serialid, sword->serialid) << (lost ? "lost" : "behind");
+    EXPECT_GT(Items().AddItem(Stone, 1)->serialid, sword->serialid);
+    Items().TakeoffItem(Slots().at(0));
+    EXPECT_EQ(Bag().at(sword->serialid)->item_basedata->id, Sword);
+  }
+}
+
 TEST_F(Item_ManagerSaveTest, LoadedScoresStayWhenTheTablesChange) {
   auto sword = Items().AddItem(Sword, 1);
   Items().EquipItem(sword);

@@ -32,6 +32,26 @@ TEST_F(ItemViewTest, GrantsShowTheirCellsCountsAndToasts) {
   EXPECT_FALSE(h.Visible(Cell(pouches) + "/Image_Talent"));
   EXPECT_EQ(h.Text(Cell(sword) + "/Text_Itemlv"), "T1");
   EXPECT_FALSE(h.Visible(Cell(sword) + "/Text_sLv"));
+  auto shards = Items().AddItem(Shard, 3);
+  EXPECT_TRUE(h.Visible(Cell(shards) + "/Image_Talent"));
+
+  // Grants light the Items tab's dot; entering the screen puts it out.
+  const std::string dot = "Canvas/UI_Tips/Panel_Com/ComButtonList/Button3/Image_Nofify";
+  EXPECT_TRUE(h.Visible(dot));
+  ASSERT_TRUE(h.Tap("Canvas/UI_Tips/Panel_Com/ComButtonList/Button2"));
+  ASSERT_TRUE(h.Tap("Canvas/UI_Tips/Panel_Com/ComButtonList/Button3"));
+  EXPECT_FALSE(h.Visible(dot));
+}
+
+TEST_F(ItemViewTest, ClosingTipsOverACellOpensNothingBelow) {
+  auto sword = Items().AddItem(Sword, 1);
+  h.Frame();
+  ASSERT_TRUE(h.Tap(Cell(sword)));
+  h.Advance(0.3);
+  // The back button lies over the weapon slot.
+  Back();
+  EXPECT_FALSE(h.Visible(Upgrade));
+  EXPECT_EQ(h.Node("Canvas/UI_Tips/Panel_ItemTips"), nullptr);
 }
 
 TEST_F(ItemViewTest, TheContentFitterSwitchesOnAtTheTwentyFifthCell) {
@@ -41,9 +61,11 @@ TEST_F(ItemViewTest, TheContentFitterSwitchesOnAtTheTwentyFifthCell) {
   EXPECT_FALSE(View().IsFitterOn());
   Items().AddItem(Sword, 1);
   EXPECT_TRUE(View().IsFitterOn());
+  // From then on the content grows with its rows (five of five cells fit its own height).
+  Items().AddItem(Sword, 1);
   h.Frame();
-  // Grown to hold its five rows of cells.
   EXPECT_GT(h.Node(Content)->Size().y, 980.0f);
+  Items().DeleteItem(Items().Player_itemList->rbegin()->second, 1);
 
   // A removal steps the counter back before the same test.
   Items().DeleteItem(Items().Player_itemList->rbegin()->second, 1);
@@ -94,6 +116,25 @@ TEST_F(ItemViewTest, TappingABagPieceShowsItsDetailAndEquipMovesItIntoTheSlot) {
   EXPECT_EQ(h.Node(worn), nullptr);
   ASSERT_NE(h.Node(Cell(sword)), nullptr);
   EXPECT_EQ(Items().item_attribute->Total_IiemAttribute[1], 0);
+}
+
+TEST_F(ItemViewTest, AWornPiecesBaseListShowsItsSlotBonusOnceItReachesOnePoint) {
+  struct Case {
+    int level;
+    std::string shown;
+  };
+  auto& ui = *sRoot_InitRoot::instance->ui_manager;
+  // 100 x 5 thousandths is half a point: no bonus shown.
+  for (const Case& c : {Case{1, "100+<color=#00FF00FF>25</color>"}, Case{13, "100"}}) {
+    auto piece = Items().Create_Item_Data(Sword, 1);
+    piece->attribute_basedatalist[1] = 100;
+    (*Items().Array_PlayerStrengthen)[0] = c.level;
+    ui.Show_ItemTips(UI_StringData::Panel_ItemTips, piece, UI_StringData::type_EquipCellTips, nullptr);
+    EXPECT_EQ(h.Node(std::string(Tips) + "/Item_AttList/Row2/Text_Value")->GetComponent<platform::Label>()->text,
+              c.shown)
+        << "level " << c.level;
+    Back();
+  }
 }
 
 TEST_F(ItemViewTest, StrengtheningFromTheDetailOnceAndFiveTimes) {
@@ -232,6 +273,32 @@ TEST_F(ItemViewTest, TheAttributeButtonListsTheHerosNineTotals) {
   ASSERT_TRUE(h.Tap("Canvas/UI_Tips/Panel_AttTips/Card/Button_Back"));
   h.Advance(0.5);
   EXPECT_FALSE(h.Visible("Canvas/UI_Tips/Panel_AttTips"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemViewTest, AfterARestartTheScreenIsBuiltFromTheSavedBagAndSlots) {
+  auto pouches = Items().AddItem(Pouch, 12);
+  auto sword = Items().AddItem(Sword, 1);
+  Items().EquipItem(sword);
+  ASSERT_TRUE(Items().Upgrade_PlayerStrengthen(0));
+  const int pouchSerial = pouches->serialid;
+  const int swordSerial = sword->serialid;
+
+  ASSERT_TRUE(h.Restart());
+  ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Login/Button_OpenMainPanel"));
+  h.Advance(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/UI_Tips/Panel_Com/ComButtonList/Button3"));
+  h.Advance(0.5);
+  EXPECT_EQ(h.Text(std::string(Content) + "/" + std::to_string(pouchSerial) + "/Text_Num"), "12");
+  const std::string worn = std::string(Slots) + "/0/" + std::to_string(swordSerial);
+  EXPECT_EQ(h.Text(worn + "/Text_sLv"), "+1");
+  // Building the grid shows no grant toasts.
+  EXPECT_TRUE(Shown("Get Item : ").empty());
+  // The first total counts the worn piece at once.
+  EXPECT_GT(Items().item_attribute->Total_IiemAttribute[1], 0);
 }
 
 }  // namespace

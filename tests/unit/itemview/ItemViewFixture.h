@@ -1,7 +1,7 @@
 #pragma once
 // The real game booted headless, past the login, with the Items screen open.
-// Slot levels cost 100 gold each and give 250 thousandths from level 1 on,
-// so texts like "+25.00%" follow from the fixture, not from game data.
+// Slot levels cost 100 gold each and give 250 thousandths from level 1 on
+// (level 13 only 5), so texts like "+25.00%" follow from the fixture.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,7 +37,7 @@ class ItemViewTest : public ::testing::Test {
   void SetUp() override {
     std::string table = "id,ratio,totalratio,money,item,num\r\n0,0,0,0,0,0\r\n";
     for (int level = 1; level <= 301; ++level)
-      table += std::to_string(level) + ",0,250,100,0,0\r\n";
+      table += std::to_string(level) + (level == 13 ? ",0,5,100,0,0\r\n" : ",0,250,100,0,0\r\n");
     platform::Resources::Override("Config/csv/item_strengthen", table);
     ASSERT_TRUE(h.Boot());
     ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Login/Button_OpenMainPanel"));

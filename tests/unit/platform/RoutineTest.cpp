@@ -152,6 +152,34 @@ TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsParent) {
   EXPECT_EQ(platform::RoutineScheduler::Instance().RunningCount(), 0u);
 }
 
+Routine Instant(Trace& t) {
+  t.Note("instant");
+  co_return;
+}
+
+Routine Middle(Trace& t) {
+  co_await Instant(t);
+  co_await Child(t);
+  co_await Wait(0.1);
+  t.Note("middle end");
+}
+
+Routine Outer(Trace& t) {
+  co_await Middle(t);
+  co_await Instant(t);
+  t.Note("outer end");
+}
+
+TEST_F(RoutineTest, NestedRoutinesThatFinishAtOnceOrLaterResumeTheirCallers) {
+  const auto handle = platform::StartRoutine(owner, Outer(trace));
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"instant", "child start"}));
+  Engine::Advance(0.3);
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"instant", "child start", "child end", "middle end", "instant",
+                                                   "outer end"}));
+  EXPECT_EQ(trace.times.back(), 300'000);
+  EXPECT_FALSE(platform::IsRunning(handle));
+}
+
 Routine KillsOwner(Trace& t, Node* n, bool& released) {
   Released guard{&released};
   t.Note("before");

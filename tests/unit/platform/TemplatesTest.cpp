@@ -5,6 +5,7 @@
 #include "PlatformFixture.h"
 #include "platform/Button.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ContentSizeFitter.h"
 #include "platform/JsonFields.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -124,6 +125,32 @@ TEST_F(TemplatesTest, ReportsBadDataWithFileAndPointerAndNeverCrashes) {
     EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, c.logged)) << "log: " << (log.Entries().empty() ? "" : log.Entries().front().text);
     if (node) platform::Destroy(node);
   }
+}
+
+TEST_F(TemplatesTest, ComponentPropertiesComeFromTheEntry) {
+  Resources::Override("Prefabs/UI/T", R"({"components": [
+    {"type": "Image", "imageType": "Filled", "fillMethod": "Radial360", "fillAmount": 0.4, "fillClockwise": false,
+     "raycastTarget": false, "style": {"kind": "Solid", "fill": "#102030"}},
+    {"type": "ContentSizeFitter", "enabled": false, "fitWidth": true, "pivot": [0.5, 1]},
+    {"type": "Label", "text": "x", "fontSize": 30, "alignment": "UpperLeft", "raycastTarget": true}]})");
+  Node* node = Templates::Instantiate("Prefabs/UI/T", nullptr);
+  ASSERT_NE(node, nullptr);
+  const auto* image = node->GetComponent<platform::Image>();
+  EXPECT_EQ(image->type, platform::ImageType::Filled);
+  EXPECT_EQ(image->fillMethod, platform::FillMethod::Radial360);
+  EXPECT_FLOAT_EQ(image->fillAmount, 0.4f);
+  EXPECT_FALSE(image->fillClockwise);
+  EXPECT_FALSE(image->raycastTarget);
+  EXPECT_EQ(image->style.kind, platform::StyleKind::Solid);
+  EXPECT_EQ(image->style.fill.ToHex(), "102030FF");
+  const auto* fitter = node->GetComponent<platform::ContentSizeFitter>();
+  EXPECT_FALSE(fitter->enabled);
+  EXPECT_TRUE(fitter->fitWidth);
+  const auto* label = node->GetComponent<platform::Label>();
+  EXPECT_EQ(label->fontSize, 30);
+  EXPECT_EQ(label->alignment, platform::TextAnchor::UpperLeft);
+  EXPECT_TRUE(label->raycastTarget);
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(TemplatesTest, UnknownTypeStillBuildsTheRestOfTheNode) {

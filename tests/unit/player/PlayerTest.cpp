@@ -104,6 +104,16 @@ TEST_F(PlayerTest, GrantNeverCarriesTheHeroPastLevelThousand) {
   // 99800 and 99900 spent; the rest stays in the level.
   EXPECT_EQ(Levels().nowLevelExp, 10000000 - 99800 - 99900);
   EXPECT_EQ(Talents().ResidueTalentPoint, 3);
+
+  // At the cap a further grant only adds experience: no level 1001 without base attributes.
+  Levels().upLevel(100000);
+  EXPECT_EQ(Levels().nowLevel, 1000);
+  EXPECT_EQ(Levels().nowLevelExp, 10000000 - 99800 - 99900 + 100000);
+  EXPECT_EQ(Talents().ResidueTalentPoint, 3);
+  EXPECT_EQ(Hero().attribute_basedata->life, 1000 + 100 * 999);
+  // A pile of experience that no int holds stays at the largest one.
+  Levels().upLevel(INT_MAX);
+  EXPECT_EQ(Levels().nowLevelExp, INT_MAX);
 }
 
 TEST_F(PlayerTest, ToastShowsTheGrantAfterTheAddExpBuff) {

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "core/GameServices.h"
+#include "core/sRoot_InitRoot.h"
+#include "items/Item_Manager.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -137,20 +139,55 @@ TEST_F(BadSaveFixture, WrongTypesUnderKnownKeysKeepTheirDefaultsAndTheRestLoads)
 
 TEST_F(BadSaveFixture, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
   WriteFile("not json");
-  // A read-only folder: the file can be neither renamed nor replaced.
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(folder.c_str(), W_OK) == 0) {
-    fs::permissions(folder, fs::perms::owner_all);
-    GTEST_SKIP() << "running with rights that ignore folder permissions";
-  }
+  // Every name for keeping it aside is taken, so it cannot be moved.
+  for (int n = 1; n < 1000; ++n) std::ofstream(folder / ("SaveData.json.broken" + std::to_string(n))) << n;
   LogCapture log;
   GameServices::Start();
   EXPECT_EQ(Record().GemNum, 100);
   sRoot_SaveManager::instance->SaveAll();
+  sRoot_SaveManager::instance->OnApplicationQuit();
   GameServices::Stop();
-  fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(ReadText(File()), "not json");
   EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "nothing is saved over it"));
+  EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "the save was not written"));
+}
+
+TEST_F(BadSaveFixture, AbsurdBagEntriesDoNotStopTheGame) {
+  platform::Resources::Override("Config/csv/item_type",
+                                "id,name,icon,type,quality,describe,overlimit,isuse,pos,level,dropid,sell,attrndcount,"
+                                "grade\r\n100001,Potion,3,0,0,d,999,0,0,0,0,0,0,g\r\n");
+  // No counter record under 0, a negative count, an item id no table knows, a
+  // null record, a record without its row, and a slot past the eight.
+  WriteFile(
+      "{\"Dic_PlayerItem\":{\"type\":\"Dictionary<int,Item_Data>\",\"value\":["
+      "[5,{\"serialid\":5,\"overNum\":-3,\"item_basedata\":{\"id\":100001}}],"
+      "[9,{\"serialid\":9,\"overNum\":2,\"item_basedata\":{\"id\":777777}}],"
+      "[11,null],[12,{\"serialid\":12,\"overNum\":1}]]},"
+      "\"Dic_PlayerEquipItem\":{\"type\":\"Dictionary<int,Item_Data>\",\"value\":["
+      "[0,{\"serialid\":20,\"overNum\":1,\"item_basedata\":{\"id\":424242,\"type\":1}}],[40,null]]},"
+      "\"Array_PlayerStrengthen\":{\"type\":\"System.Int32[]\",\"value\":[3]}}");
+  GameServices::Start();
+  sRoot_InitRoot root;
+  sRoot_InitRoot::instance = &root;
+  root.item_Manager = std::make_shared<Item_Manager>();
+  Item_Manager& items = *root.item_Manager;
+  // New serials continue above every saved one in the bag, so none is issued twice.
+  EXPECT_GT(items.Record_serialid(), 12);
+  const auto added = items.AddItem(100001, 1);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(items.Array_PlayerStrengthen->size(), 8u);
+  // What the bag holds goes through a save and a restart.
+  sRoot_SaveManager::instance->SaveAll();
+  root.item_Manager.reset();
+  sRoot_InitRoot::instance = nullptr;
+  GameServices::Stop();
+  GameServices::Start();
+  sRoot_InitRoot again;
+  sRoot_InitRoot::instance = &again;
+  again.item_Manager = std::make_shared<Item_Manager>();
+  EXPECT_TRUE(again.item_Manager->Player_itemList->count(added->serialid));
+  again.item_Manager.reset();
+  sRoot_InitRoot::instance = nullptr;
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ class RechargeTest : public RewardsTest {
     StartWorld();
     Root().cAnalytics_Event = std::make_shared<cAnalytics_Event>();
     Record().GemNum = 0;
+    // Starting the services cleared the event's listener.
+    IGameDataChange::instance = &events_;
   }
 
   RecordingGameDataChange events_;
@@ -96,14 +98,14 @@ TEST_F(GiftTest, BoughtTwiceGrantsOnceAndReportsBothTimes) {
   ASSERT_EQ(sGift_Logic::instance, gift);
   const platform::Product product = Pack("gift");
   platform::LogCapture log;
-  const int requests = sRoot_SaveManager::instance->SaveRequest;
 
   gift->AddGift(&product);
+  const int requests = sRoot_SaveManager::instance->SaveRequest;
   gift->AddGift(&product);
 
   for (int id : {101033, 100008, 100032, 100033, 100035}) EXPECT_EQ(Units(id), 1) << id;
   EXPECT_EQ(Record().NewBieGiftIsBuy, 1);
-  EXPECT_EQ(sRoot_SaveManager::instance->SaveRequest, requests + 2);
+  EXPECT_EQ(sRoot_SaveManager::instance->SaveRequest, requests + 1);
   EXPECT_EQ(Lines(log, "gift!"), 1u);
   EXPECT_EQ(Lines(log, "NowBieGift"), 2u);
   ASSERT_TRUE(GiftButton());

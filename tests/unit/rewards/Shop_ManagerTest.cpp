@@ -172,8 +172,11 @@ TEST_F(ShopTest, ALevelGatedOfferJoinsFromTheSecondDrawAfterTheLevelUp) {
 
 TEST_F(ShopTest, NoOpenOfferLeavesAnEmptyStock) {
   Table("shop_type", {kHeader, "1,100001,1,1,1,9,100,0"});
+  // The tables are read when the services start.
+  StopWorld();
+  StartWorld();
   StartShop();
-  EXPECT_TRUE(Shop().Dic_NowShop->empty()) << Shop().Dic_NowShop->size() << " lvl " << Root().player_manager->player_LevelManager->nowLevel << " ids " << Shop().id_ShopList.size();
+  EXPECT_TRUE(Shop().Dic_NowShop->empty());
   EXPECT_EQ(Shop().ShopRefreshTime, Midnight(2026, 12, 23));
 }
 

@@ -136,6 +136,22 @@ TEST_F(Buff_ManagerTest, DestroyedTargetGetsNoMoreHitsWhileOthersGoOn) {
   EXPECT_EQ(Buffs().mOnBuffTargetDestroy.Count(), 0);
 }
 
+TEST_F(Buff_ManagerTest, HiddenBuffViewEndsTimersButKeepsCountsUntilTheTargetGoes) {
+  Begin();
+  CastAt(4201, tank_);  // shown, 5000 ms, a hit every second
+  platform::Engine::Advance(1);
+  EXPECT_EQ(Hits(0), 1);
+  Buff_Manager::OwnerNode->SetActive(false);  // another main panel opened
+  platform::Engine::Advance(10);
+  auto record = BuffOn(tank_, 103);
+  EXPECT_EQ(Hits(0), 1);
+  EXPECT_EQ(record->overlying, 1);
+  EXPECT_TRUE(record->node_buff);
+  Monsters().Destroy_Monster(Monster(tank_));
+  EXPECT_EQ(record->overlying, 0);
+  EXPECT_EQ(Buffs().mOnBuffTargetDestroy.Count(), 0);
+}
+
 TEST_F(Buff_ManagerTest, OverlyingZeroActsOncePerTargetForTheRun) {
   Begin();
   CastAt(4205, tank_);

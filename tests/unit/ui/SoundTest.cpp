@@ -48,8 +48,7 @@ TEST_F(Sound, NothingPlaysBeforeTheFirstFrame) {
 TEST_F(Sound, APanelButtonPressPlaysClickedOnce) {
   PlainPanel("Panel_A", R"([{"name":"Button_Go","size":[300,120],"components":[{"type":"Image"},{"type":"Button"}]}])");
   ui->Create(std::make_shared<CountingPanel>(), "Prefabs/UI/Panel_A", true, 0);
-  IPanel* panel = ui->Get_Panel("Panel_A");
-  panel->Buttons();
+  IPanel* panel = ui->Get_Panel("Panel_A");  // the manager made its button map
   Tap(panel->uitool->FindChildNode("Button_Go"));
   EXPECT_EQ(Played(), std::vector<std::string>{"Clicked"});
 }

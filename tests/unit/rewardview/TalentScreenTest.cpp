@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "RewardViewFixture.h"
+#include "items/Item_Manager.h"
+#include "platform/Button.h"
+#include "talents/Talent_Manager.h"
+#include "talents/sTalent_Logic.h"
+#include "ui/sRed_Logic.h"
+
+namespace {
+
+using namespace rewardview;
+
+// Talent 4007 "Precision": 2 points a level once 30 are spent, 40000 gold x
+// level, material 100031 (num 1). The list opens scrolled to its end, where it is shown.
+constexpr int kId = 4007;
+const std::string kCell = std::string(kTalent) + "/ScrollView_Skill/Content/4007";
+
+class TalentScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Login(h);
+    Talents().UsedTalentPoint = 30;
+  }
+  static Talent_Manager& Talents() { return *sRoot_InitRoot::instance->talent_manager; }
+  static void Give(int units) { sRoot_InitRoot::instance->item_Manager->AddItem(100031, units, nullptr); }
+  static bool RedDot() {
+    platform::Node* dot = sRed_Logic::instance ? sRed_Logic::instance->Btn_Talent_red.get() : nullptr;
+    return dot && dot->ActiveSelf();
+  }
+  void OpenDetail() {
+    ASSERT_TRUE(h.Tap(kCell + "/Button_Click"));
+    h.Advance(0.5);
+    ASSERT_TRUE(h.Visible(kTalentTips));
+  }
+  std::string Tip(const char* child) { return h.Text(std::string(kTalentTips) + "/Card/" + child); }
+
+  GameHarness h;
+};
+
+TEST_F(TalentScreenTest, EveryTalentHasACellWithItsLevel) {
+  Open(h, 1);
+  for (int id = 4001; id <= 4013; ++id)
+    EXPECT_NE(h.Node(std::string(kTalent) + "/ScrollView_Skill/Content/" + std::to_string(id)), nullptr) << id;
+  EXPECT_EQ(h.Text(kCell + "/Text_point"), "0/30");
+  EXPECT_EQ(sRoot_InitRoot::instance->talent_manager->player_talentList.at(kId)->sprite_icon, "UI/Item/4007");
+}
+
+TEST_F(TalentScreenTest, EnteringHidesTheRedDotEvenWithMarksShown) {
+  Talents().ResidueTalentPoint = 4;
+  Record().Gold_L = 40000;
+  Give(1);
+  Open(h, 1);
+  EXPECT_TRUE(h.Visible(kCell + "/Image_CanAdd"));
+  EXPECT_FALSE(RedDot());
+
+  // A later refresh (the bag changed) shows the dot; entering again hides it.
+  EXPECT_TRUE(sTalent_Logic::instance->Show_AddIconToList());
+  EXPECT_TRUE(RedDot());
+  Open(h, 2);
+  Open(h, 1);
+  EXPECT_FALSE(RedDot());
+}
+
+TEST_F(TalentScreenTest, TheMarkCanShowWhileTheUpgradeIsRefusedForGold) {
+  Talents().ResidueTalentPoint = 4;
+  Record().Gold_L = 40000;
+  Give(1);
+  Open(h, 1);
+  OpenDetail();
+  ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
+  ASSERT_EQ(Talents().player_talentList.at(kId)->nowLevel, 1);
+
+  // Level 2 costs 80000 gold and 2 units; the mark asks 40000 gold and num x 1 + 1 units.
+  Record().Gold_L = 40000;
+  Give(2);
+  EXPECT_TRUE(sTalent_Logic::instance->Show_AddIconToList());
+  EXPECT_TRUE(h.Visible(kCell + "/Image_CanAdd"));
+  EXPECT_EQ(h.Text(kCell + "/Text_point"), "1/30");
+  ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
+  EXPECT_EQ(Talents().player_talentList.at(kId)->nowLevel, 1);
+  EXPECT_EQ(Toasts().back(), "Not enough money!");
+}
+
+TEST_F(TalentScreenTest, TheDetailShowsTheLevelOneBuffAsUnactivatedAndTheNextPrice) {
+  Open(h, 1);
+  OpenDetail();
+  EXPECT_EQ(Tip("Text_point"), "2");
+  EXPECT_EQ(Tip("Text_TotalDic"), "TotalPoints: 30");
+  const std::string now = Tip("Text_DicNow");
+  ASSERT_GE(now.size(), 13u);
+  EXPECT_EQ(now.substr(now.size() - 13), "(Unactivated)");
+  EXPECT_FALSE(Tip("Text_Name").empty());
+  EXPECT_EQ(h.Node(std::string(kTalentTips) + "/Card/AwardList")->ChildCount(), 2);
+
+  ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Back"));
+  EXPECT_FALSE(h.Visible(kTalentTips));
+}
+
+TEST_F(TalentScreenTest, SpendingTheLastPointLeavesTheListLabelsAsTheyWere) {
+  Talents().ResidueTalentPoint = 1;
+  Record().Gold_L = 100000;
+  Give(3);
+  Open(h, 1);
+  OpenDetail();
+
+  ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
+
+  EXPECT_EQ(Talents().ResidueTalentPoint, -1);
+  EXPECT_EQ(Toasts().back(), "Upgrade Successfully! ");
+  EXPECT_EQ(Tip("Text_TotalDic"), "TotalPoints: 32");
+  EXPECT_EQ(Tip("Text_DicNow").find("(Unactivated)"), std::string::npos);
+  EXPECT_EQ(h.Text(kCell + "/Text_point"), "0/30");
+  EXPECT_FALSE(h.Visible(kCell + "/Image_CanAdd"));
+
+  ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
+  EXPECT_EQ(Toasts().back(), "Insufficient talent points!");
+}
+
+struct RefusalToast {
+  int used;
+  int residue;
+  std::int64_t gold;
+  int units;
+  std::string toast;
+};
+
+class TalentToastTest : public TalentScreenTest, public ::testing::WithParamInterface<RefusalToast> {};
+
+TEST_P(TalentToastTest, ARefusedUpgradeSaysWhy) {
+  const RefusalToast& c = GetParam();
+  Talents().UsedTalentPoint = c.used;
+  Talents().ResidueTalentPoint = c.residue;
+  if (c.units > 0) Give(c.units);
+  Open(h, 1);
+  OpenDetail();
+  // Set last: the idle award adds gold every second.
+  Record().Gold_L = c.gold;
+  ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
+  EXPECT_EQ(Toasts().back(), c.toast);
+  EXPECT_EQ(Talents().player_talentList.at(kId)->nowLevel, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, TalentToastTest,
+                         ::testing::Values(RefusalToast{29, 5, 100000, 1, "Total talent points required: 30"},
+                                           RefusalToast{30, 0, 100000, 1, "Insufficient talent points!"},
+                                           RefusalToast{30, 5, 39999, 1, "Not enough money!"},
+                                           RefusalToast{30, 5, 100000, 0, "Materials not enough！"}));
+
+TEST_F(TalentScreenTest, TheResetButtonNeedsTwoHundredGems) {
+  Open(h, 1);
+  Record().GemNum = 199;
+  ASSERT_TRUE(h.Tap(std::string(kTalent) + "/Button_Reset"));
+  EXPECT_EQ(Toasts().back(), "Not enough money!");
+  Record().GemNum = 200;
+  ASSERT_TRUE(h.Tap(std::string(kTalent) + "/Button_Reset"));
+  EXPECT_EQ(Toasts().back(), "Reset Successfully! ");
+  EXPECT_EQ(Record().GemNum, 0);
+}
+
+}  // namespace

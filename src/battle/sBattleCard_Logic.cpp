@@ -268,7 +268,7 @@ void sBattleCard_Logic::Cell_RandEvent(const std::shared_ptr<Card_Data>& card) {
 void sBattleCard_Logic::CreateCell(Card_Data& _card_Data) {
   platform::Node* cell = platform::Templates::Instantiate(path_CardCell, Board());
   if (!cell) return;
-  cell->SetName("Event" + std::to_string(++eventSerial_));
+  cell->SetName(std::string("Event").append(std::to_string(++eventSerial_)));
   const int kind = _card_Data.triggerType;
   platform::Label* value = LabelAt(cell, "Text_EventValue");
   if (kind > 7) {
@@ -288,7 +288,7 @@ void sBattleCard_Logic::CreateCell(Card_Data& _card_Data) {
   cell->SetLocalPosition(Get_MovePos(NowCardCellId));
   platform::Label* note = LabelAt(cell, "Event_Text");
   if (kind == static_cast<int>(card_trigger::Rest) && _card_Data.Value != 0)
-    SetText(note, "+" + std::to_string(_card_Data.Value / 10) + "%");
+    SetText(note, std::string("+").append(std::to_string(_card_Data.Value / 10)).append("%"));
   else if (note)
     cell->Find("Event_Text")->SetActive(false);
 }
@@ -320,7 +320,7 @@ void sBattleCard_Logic::Update_DungeonText() {
   const std::shared_ptr<Dungeon_BaseData> now = dungeons->Get_DungeonBaseData(nowdungeon);
   const std::shared_ptr<Dungeon_BaseData> best = dungeons->Get_DungeonBaseData(record);
   if (now) SetText(Text_DungeonDic, now->name + ":" + now->Scense);
-  SetText(Text_Gold, "+ " + std::to_string(best ? best->num1 : 0) + " / M");
+  SetText(Text_Gold, std::string("+ ").append(std::to_string(best ? best->num1 : 0)).append(" / M"));
   maxdungeon = record % 100000;
   SetText(Text_DungeonDicMax, Text(26) + std::to_string(maxdungeon));
   const float share =
@@ -458,7 +458,7 @@ void sBattleCard_Logic::Event_MonsterCell(const std::shared_ptr<Monster_Data>& _
     strike->node_sourcer = monster->node_monster;
     Cast(strike);
   }
-  Play("hit_" + std::to_string(platform::SharedRandom::Range(1, 3)));
+  Play(std::string("hit_").append(std::to_string(platform::SharedRandom::Range(1, 3))));
 }
 
 void sBattleCard_Logic::Event_ShopCell(const std::shared_ptr<Card_Data>& _card_Data) {

@@ -25,7 +25,7 @@ void SetLabel(platform::Node* row, const char* path, const std::string& text) {
 }
 
 std::string Coloured(const platform::Color& colour, const std::string& text) {
-  return "<color=#" + colour.ToHex() + ">" + text + "</color>";
+  return std::string("<color=#").append(colour.ToHex()).append(">").append(text).append("</color>");
 }
 
 std::shared_ptr<Player_Data> Hero() {

@@ -151,11 +151,14 @@ std::optional<std::filesystem::path> SaveStore::MoveAside() {
 }
 
 std::optional<std::filesystem::path> SaveStore::CopyAside() {
+  EnsureLoaded();
+  // The file the values came from.
+  const std::filesystem::path source = fromBackup_ ? BackupFile() : file_;
   std::error_code error;
-  if (!std::filesystem::exists(file_, error)) return std::nullopt;
-  const auto aside = FreeAsideName(file_);
+  if (!std::filesystem::exists(source, error)) return std::nullopt;
+  const auto aside = FreeAsideName(source);
   if (!aside) return std::nullopt;
-  const std::optional<std::string> text = ReadAll(file_);
+  const std::optional<std::string> text = ReadAll(source);
   if (!text || !WriteAll(*aside, *text)) {
     std::filesystem::remove(*aside, error);
     return std::nullopt;

@@ -35,8 +35,9 @@ class SaveStore {
   // Renames the file to a free "<file>.broken<n>" name and starts empty; the
   // path kept, or nullopt when there was no file or the rename failed.
   std::optional<std::filesystem::path> MoveAside();
-  // Copies the file to a free "<file>.broken<n>" name and changes nothing else
-  // (a readable file holding bad values, kept before it is written over).
+  // Copies the file the values came from (the backup when it stood in) to a
+  // free "<name>.broken<n>" and changes nothing else: a readable file holding
+  // bad values, kept before it is written over.
   std::optional<std::filesystem::path> CopyAside();
   // True when the values came from the backup because the file was missing or unreadable.
   bool LoadedFromBackup();

@@ -28,7 +28,7 @@ void sSkill_Logic::Unregister() {
 
 void sSkill_Logic::Create_SkillCell(const std::shared_ptr<Skill_Data>& _skill_Data, int _pos) {
   if (!_skill_Data) return;
-  const std::string slotPath = "SkillList/skill" + std::to_string(_pos + 1);
+  const std::string slotPath = std::string("SkillList/skill").append(std::to_string(_pos + 1));
   platform::Node* slot = node()->Find(slotPath);
   if (!slot) {
     platform::Log::Error("sSkill_Logic: no " + slotPath + " for skill " + std::to_string(_skill_Data->id));

@@ -66,7 +66,8 @@ class IPanel {
 
   // The view, or null once it is gone.
   platform::Node* View() const { return mViewNode.get(); }
-  // The button map, built on first use (every button in it plays "Clicked").
+  // The button map, built on first use, at the latest by the manager right
+  // after OnCreate (every button in it plays "Clicked").
   UI_ButtonList& Buttons();
   // The button of that name in the map, or null (with the toolkit's warning).
   platform::Button* Get_Button(std::string_view buttonName);

@@ -32,9 +32,17 @@ void SetText(const platform::NodeRef& ref, const std::string& text) {
   if (platform::Label* label = LabelOf(ref)) label->text = text;
 }
 
+// A button that is waiting shows at half strength, so the player sees why it does not answer.
 void SetUsable(const platform::NodeRef& ref, bool usable) {
-  if (platform::Node* n = ref.get())
-    if (auto* button = n->GetComponent<platform::Button>()) button->interactable = usable;
+  platform::Node* n = ref.get();
+  if (!n) return;
+  if (auto* button = n->GetComponent<platform::Button>()) button->interactable = usable;
+  const float alpha = usable ? 1.0f : 0.5f;
+  if (auto* image = n->GetComponent<platform::Image>()) {
+    image->style.fill.a = alpha;
+    image->style.fillEnd.a = alpha;
+  }
+  for (auto* label : n->GetComponentsInChildren<platform::Label>(true)) label->color.a = alpha;
 }
 
 platform::Color Hex(const char* text) { return platform::Color::FromHex(text).value_or(platform::Color::White()); }

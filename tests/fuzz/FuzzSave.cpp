@@ -18,7 +18,10 @@ namespace fs = std::filesystem;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fs::path folder = [] {
     platform::Log::SetConsoleEnabled(false);
-    const fs::path f = fs::temp_directory_path() / ("fuzz_save_" + std::to_string(::getpid()));
+    // Memory-backed when there is one: every input is written to disk several times.
+    std::error_code error;
+    const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path f = base / ("fuzz_save_" + std::to_string(::getpid()));
     platform::Paths::SetDataFolder(f);
     return f;
   }();

@@ -59,7 +59,10 @@ std::string WebBridge::QueryJson(std::string_view path) {
   out["h"] = size.y * scale.y;
   if (const auto* label = node->GetComponent<platform::Label>()) out["text"] = label->PlainText();
   else out["text"] = nullptr;
-  out["children"] = node->ChildCount();
+  nlohmann::json names = nlohmann::json::array();
+  for (const platform::Node* child : node->Children())
+    if (child->ActiveSelf()) names.push_back(child->Name());
+  out["children"] = std::move(names);
   return out.dump();
 }
 

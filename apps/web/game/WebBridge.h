@@ -13,7 +13,8 @@ class WebBridge {
   static void AnswerPurchase(bool confirmed);
   // A path from the scene root, or "//Name/below" for the first active node
   // of that name anywhere and a path under it.
-  // {"exists":bool,"active":bool,"x","y","w","h" (world, canvas units),"text":label text or null}
+  // {"exists":bool,"active":bool,"x","y","w","h" (world, canvas units),"text":label text or null,
+  //  "children":[names of the children that are active themselves]}
   static std::string QueryJson(std::string_view path);
   // The scene is up and a frame has been drawn.
   static bool Ready();

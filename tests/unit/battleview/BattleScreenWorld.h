@@ -58,17 +58,28 @@
 #include "skills/Skill_Manager.h"
 #include "talents/Talent_Manager.h"
 
+// Text pieces and numbers joined in order (g++ 12 at -O3 warns wrongly on "literal" + temporary string).
+inline void AppendPart(std::string& s, const std::string& part) { s += part; }
+inline void AppendPart(std::string& s, const char* part) { s += part; }
+inline void AppendPart(std::string& s, int part) { s += std::to_string(part); }
+template <typename... Parts>
+std::string Join(const Parts&... parts) {
+  std::string s;
+  (AppendPart(s, parts), ...);
+  return s;
+}
+
 // Toasts, floating texts, sounds and the defeat panel, one short line each.
 class ScreenRecorder : public IMsgTipView, public ISoundView, public IAwardTipsView {
  public:
   std::vector<std::string> calls;
   void Create_DefaultToast(int text, int tip, const std::string& content) override {
-    calls.push_back("toast " + std::to_string(text) + " " + std::to_string(tip) + " " + content);
+    calls.push_back(Join("toast ", text, " ", tip, " ", content));
   }
   void Damage_Tips(platform::Node*, int damage, int critical, int dodge) override {
-    calls.push_back("damage " + std::to_string(damage) + " " + std::to_string(critical) + " " + std::to_string(dodge));
+    calls.push_back(Join("damage ", damage, " ", critical, " ", dodge));
   }
-  void Recover_Tips(platform::Node*, int life) override { calls.push_back("recover " + std::to_string(life)); }
+  void Recover_Tips(platform::Node*, int life) override { calls.push_back(Join("recover ", life)); }
   void AudioPlay_AtPoint(const std::string& clip) override { calls.push_back("sound " + clip); }
   void Show_AwardTips(const std::string&, const std::string& title, const std::string& content, float) override {
     calls.push_back("tips " + title + "|" + content);
@@ -104,8 +115,8 @@ class BattleScreenWorld : public ::testing::Test {
     std::vector<std::string> attributes = {"id,life,attack,defense,hit,dodge,critical,critical_dmg,speed,recover,dec"};
     std::vector<std::string> levels = {"id,exp"};
     for (int n = 1; n <= 1001; ++n) {
-      attributes.push_back(std::to_string(n) + "," + std::to_string(1000 + 100 * (n - 1)) + ",100,0,0,0,0,0,0,5,lv");
-      levels.push_back(std::to_string(n) + "," + std::to_string(100 * n));
+      attributes.push_back(Join(n, ",", 1000 + 100 * (n - 1), ",100,0,0,0,0,0,0,5,lv"));
+      levels.push_back(Join(n, ",", 100 * n));
     }
     attributes.push_back("2001,1,10,0,0,0,0,0,0,0,rat");
     attributes.push_back("2002,1,10,0,0,0,0,0,0,0,ogre");
@@ -117,7 +128,7 @@ class BattleScreenWorld : public ::testing::Test {
         "2004,Tank,4,0,0,0,0,0,0,0,0,0,0,0", "2005,Brute,5,0,0,0,0,0,0,0,0,0,0,0"};
     for (int layer = 0; layer <= 40; ++layer) {
       attributes.push_back(std::to_string(3000 + layer) + ",1,10,0,0,0,0,0,0,0,rat");
-      monsters.push_back(std::to_string(3000 + layer) + ",Rat" + std::to_string(layer) + ",1,0,0,0,0,0,0,0,0,0,0,0");
+      monsters.push_back(Join(3000 + layer, ",Rat", layer, ",1,0,0,0,0,0,0,0,0,0,0,0"));
     }
     Table("attribute_type", attributes);
     Table("player_level", levels);
@@ -137,7 +148,7 @@ class BattleScreenWorld : public ::testing::Test {
     Table("item_type", {"id,name,icon,type,quality,describe,overlimit,isuse,pos,level,dropid,sell,attrndcount,grade"});
     std::string drops = "id,dic,droptotal";
     for (int g = 1; g <= 10; ++g)
-      drops += ",item" + std::to_string(g) + ",num" + std::to_string(g) + ",weight" + std::to_string(g);
+      drops += Join(",item", g, ",num", g, ",weight", g);
     drops += ",type\r\n";
     for (const char* row : {"900000,box,1,1,77,100", "900500,boss,1,1,500,100"}) {
       drops += row;
@@ -178,9 +189,9 @@ class BattleScreenWorld : public ::testing::Test {
         "id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,Monster7,Monster8,"
         "produce1,num1,produce2,num2,produce3,num3"};
     for (int layer = 0; layer <= 40; ++layer) {
-      std::string row = std::to_string(FirstDungeon + layer) + ",Cave," + std::to_string(layer + 1);
-      for (int monster : columns) row += "," + std::to_string(monster != 0 ? monster : 3000 + layer);
-      row += ",1," + std::to_string(10 + layer) + ",0,0,0,0";
+      std::string row = Join(FirstDungeon + layer, ",Cave,", layer + 1);
+      for (int monster : columns) row += Join(",", monster != 0 ? monster : 3000 + layer);
+      row += Join(",1,", 10 + layer, ",0,0,0,0");
       rows.push_back(row);
     }
     Table("dungeon_type", rows);

@@ -10,6 +10,7 @@
 #include "battle/Monster_Data.h"
 #include "battle/Monster_Manager.h"
 #include "battle/sBattleCard_Logic.h"
+#include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
@@ -37,6 +38,9 @@ void ExpectConsistentBoard(const sBattleCard_Logic& board) {
     const platform::Vec3 marker = board.BattlePosList.at(static_cast<int>(i) + 1);
     EXPECT_FLOAT_EQ(n->LocalPosition().x, marker.x) << "card " << i;
     EXPECT_FLOAT_EQ(n->LocalPosition().y, marker.y) << "card " << i;
+    const platform::Node* button = n->Find("Button_Click");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetComponent<platform::Button>()->interactable) << "card " << i;
     if (card->monster_data) ++monsters;
   }
   EXPECT_EQ(Battle_Manager::monster_manager->battle_monsterList->size(), monsters);
@@ -58,7 +62,7 @@ TEST(BattleSession, FirstBoardOfARunOnTheShippedContent) {
     EXPECT_EQ(card->pos_card, i % 2 == 0 ? 1 : 2);
     if (!card->monster_data) continue;
     const auto row = Battle_Manager::dungeon_manager->Get_DungeonBaseData(first + layers[i]);
-    EXPECT_EQ(card->monster_data->typeid_, row->Get_IntColumn("Monster" + std::to_string(card->pos_card)).value_or(-1))
+    EXPECT_EQ(card->monster_data->typeid_, row->Get_IntColumn(std::string("Monster").append(std::to_string(card->pos_card))).value_or(-1))
         << "card " << i;
   }
   EXPECT_FALSE(h.Text("Canvas/UI_Battle/Panel_Battle/DungeonDic/Text_DungeonDic").empty());
@@ -75,8 +79,15 @@ TEST(BattleSession, TwoThousandSeededTapsLeaveAConsistentBoard) {
   platform::SystemRandom dice(99u);
   const int start = Battle_Manager::dungeon_manager->nowdungeon;
   int taps = 0;
+  int defeats = 0;
+  int rowsAfterDefeat = 0;
+  int layer = Battle_Manager::dungeon_manager->nowdungeon;
   while (taps < 2000) {
+    const int now = Battle_Manager::dungeon_manager->nowdungeon;
+    if (now > layer && defeats > 0) rowsAfterDefeat += now - layer;
+    layer = now;
     if (h.Visible(TipsBack)) {
+      ++defeats;
       h.Advance(0.6);
       h.Tap(TipsBack);
       h.Advance(0.3);
@@ -100,4 +111,6 @@ TEST(BattleSession, TwoThousandSeededTapsLeaveAConsistentBoard) {
   ExpectConsistentBoard(board);
   EXPECT_EQ(Problems(h.Log()), std::vector<std::string>{});
   EXPECT_NE(Battle_Manager::dungeon_manager->nowdungeon, start) << "the session made progress";
+  EXPECT_GT(defeats, 0) << "the session went through a defeat";
+  EXPECT_GT(rowsAfterDefeat, 10) << "play went on after the first defeat";
 }

@@ -57,8 +57,8 @@ TEST_F(ViewsTest, LifeLineColourFollowsTheShareOfLifeLeft) {
     Hero().nowlife = c.life;
     sPlayer_Logic::instance->updata_PlayerAttritube();
     const std::string hex = Data_String::ItemColor[static_cast<std::size_t>(c.colour)].ToHex();
-    EXPECT_EQ(RawText(lifeRow, "Text_attvalue"), "<color=#" + hex + ">" + std::to_string(c.life) + "</color>");
-    EXPECT_EQ(RawText(lifeRow, "Text_percent"), "<color=#" + hex + ">" + c.percent + "</color>");
+    EXPECT_EQ(RawText(lifeRow, "Text_attvalue"), Join("<color=#", hex, ">", c.life, "</color>"));
+    EXPECT_EQ(RawText(lifeRow, "Text_percent"), Join("<color=#", hex, ">", c.percent, "</color>"));
   }
   platform::Node* list = View()->Find("AttritubuList");
   EXPECT_EQ(Text(list->Child(1), "Text_attvalue"), "100");

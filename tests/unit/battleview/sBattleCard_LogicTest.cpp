@@ -323,6 +323,10 @@ TEST_F(BoardTest, DefeatWhileTheNextRowIsDueDealsOnlyTheFreshBoard) {
   ExpectSettledBoard();
   EXPECT_FALSE(Board().IsNextRowPending());
   EXPECT_EQ(Monsters().battle_monsterList->size(), 9u);
+  Click(Card(3));  // a Rat on the fresh board: taps work again
+  EXPECT_EQ(Board().BattleCardList.size(), 6u);
+  SettleRow();
+  ExpectSettledBoard();
 }
 
 TEST_F(BoardTest, HeaderTexts) {

@@ -171,6 +171,15 @@ TEST_F(SaveStoreFixture, CopyAsideKeepsTheFileAsItWasAndChangesNothing) {
   EXPECT_EQ(ReadText(file), before);
   store.SaveInt("GemNum", 8);
   EXPECT_EQ(ReadText(*copy), before);
+
+  // When the backup stood in, it is the backup that is kept.
+  fs::remove(file);
+  SaveStore fromBackup(file);
+  ASSERT_TRUE(fromBackup.LoadedFromBackup());
+  const auto backupCopy = fromBackup.CopyAside();
+  ASSERT_TRUE(backupCopy);
+  EXPECT_EQ(ReadText(*backupCopy), ReadText(fromBackup.BackupFile()));
+  EXPECT_EQ(backupCopy->filename().string(), "SaveData.json.bak.broken1");
 }
 
 TEST_F(SaveStoreFixture, UnreadableFileIsMovedAsideNeverOverwritten) {

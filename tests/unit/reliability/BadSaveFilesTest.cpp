@@ -169,10 +169,13 @@ TEST_F(BadSaveFixture, AbsurdBagEntriesDoNotStopTheGame) {
   GameServices::Start();
   sRoot_InitRoot root;
   sRoot_InitRoot::instance = &root;
+  LogCapture log;
   root.item_Manager = std::make_shared<Item_Manager>();
   Item_Manager& items = *root.item_Manager;
-  // New serials continue above every saved one in the bag, so none is issued twice.
-  EXPECT_GT(items.Record_serialid(), 12);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Item_Manager>>serial:9,id:777777,has no item row!"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Item_Manager>>serial:5,overNum:-3,is not a count!"));
+  // New serials continue above every saved one, bag and slots, so none is issued twice.
+  EXPECT_GT(items.Record_serialid(), 20);
   const auto added = items.AddItem(100001, 1);
   ASSERT_TRUE(added);
   EXPECT_EQ(items.Array_PlayerStrengthen->size(), 8u);

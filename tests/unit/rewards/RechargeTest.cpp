@@ -2,6 +2,7 @@
 
 #include "RecordingViews.h"
 #include "RewardsFixture.h"
+#include "platform/Analytics.h"
 #include "platform/Button.h"
 #include "platform/Purchasing.h"
 #include "platform/Engine.h"
@@ -98,6 +99,7 @@ TEST_F(GiftTest, BoughtTwiceGrantsOnceAndReportsBothTimes) {
   ASSERT_EQ(sGift_Logic::instance, gift);
   const platform::Product product = Pack("gift");
   platform::LogCapture log;
+  const std::size_t events = platform::Analytics::Events().size();
 
   gift->AddGift(&product);
   const int requests = sRoot_SaveManager::instance->SaveRequest;
@@ -107,7 +109,11 @@ TEST_F(GiftTest, BoughtTwiceGrantsOnceAndReportsBothTimes) {
   EXPECT_EQ(Record().NewBieGiftIsBuy, 1);
   EXPECT_EQ(sRoot_SaveManager::instance->SaveRequest, requests + 1);
   EXPECT_EQ(Lines(log, "gift!"), 1u);
-  EXPECT_EQ(Lines(log, "NowBieGift"), 2u);
+  ASSERT_EQ(platform::Analytics::Events().size(), events + 2);
+  const platform::AnalyticsEvent& sent = platform::Analytics::Events().back();
+  EXPECT_EQ(sent.name, "Recharge");
+  EXPECT_EQ(sent.parameter, "NowBieGift");
+  EXPECT_EQ(sent.value, 1);
   ASSERT_TRUE(GiftButton());
   EXPECT_FALSE(GiftButton()->GetComponent<platform::Button>()->interactable);
   EXPECT_EQ(GiftButton()->SiblingIndex(), 0);
@@ -116,9 +122,10 @@ TEST_F(GiftTest, BoughtTwiceGrantsOnceAndReportsBothTimes) {
 TEST_F(GiftTest, ACompletionWithoutAProductGrantsNothingButStillReports) {
   sGift_Logic* gift = MakeGift();
   platform::LogCapture log;
+  const std::size_t events = platform::Analytics::Events().size();
   gift->AddGift(nullptr);
   EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "gift null!"));
-  EXPECT_EQ(Lines(log, "NowBieGift"), 1u);
+  EXPECT_EQ(platform::Analytics::Events().size(), events + 1);
   EXPECT_EQ(Record().NewBieGiftIsBuy, 0);
   EXPECT_EQ(Units(101033), 0);
 }

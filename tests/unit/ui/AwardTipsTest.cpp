@@ -3,6 +3,7 @@
 #include "battle/IAwardTipsView.h"
 #include "items/Item_Data.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "UiFixture.h"
 #include "ui/cPanel_Tips.h"
 
@@ -41,10 +42,12 @@ TEST_F(AwardTips, ALostRunShowsItsMessageAndTheCloseButtonWaitsHalfASecond) {
   EXPECT_EQ(TextOf(Node("Text_content")), "Battle failed, return 30% of layers!");
   EXPECT_EQ(Cells(), 0);
 
+  EXPECT_FLOAT_EQ(Node("Button_Back")->GetComponent<platform::Image>()->style.fill.a, 0.5f);  // looks waiting
   Advance(0.3);
   Tap(Node("Button_Back"));  // ignored
   EXPECT_TRUE(Shown(tips->View()));
   Advance(0.2);
+  EXPECT_FLOAT_EQ(Node("Button_Back")->GetComponent<platform::Image>()->style.fill.a, 1.0f);
   Tap(Node("Button_Back"));
   EXPECT_FALSE(Shown(tips->View()));
   EXPECT_EQ(ui->NowOpenITips, nullptr);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "HeadlessGame.h"
 #include "battle/Card_Data.h"
@@ -11,12 +13,19 @@
 #include "battle/sBattleCard_Logic.h"
 #include "core/card_trigger.h"
 #include "core/sRoot_InitRoot.h"
+#include "items/Item_Manager.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "player/Player_Manager.h"
+#include "rewards/Daily_Manager.h"
+#include "rewards/Shop_Data.h"
+#include "rewards/Shop_Manager.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
+#include "talents/Talent_BaseData.h"
+#include "talents/Talent_Data.h"
+#include "talents/Talent_Manager.h"
 
 namespace {
 
@@ -24,10 +33,34 @@ namespace {
 constexpr double ActiveTapSeconds = 0.35;
 constexpr double CasualTapSeconds = 0.6;
 // Chores every so often while playing.
-constexpr double ChoreSeconds = 10 * 60;
+constexpr double ChoreSeconds = 5 * 60;
+// At most this many bag, slot and talent actions per chore, so one chore stays short.
+constexpr int ActionsPerChore = 40;
+// Gold kept back from slots and the shop: the event cards need some.
+constexpr std::int64_t GoldReserve = 20000;
+// Gems kept when refreshing the shop.
+constexpr int GemReserve = 30;
+constexpr int ShopRefreshGems = 30;
+// Panel animations finish within this.
+constexpr double SettleSeconds = 0.3;
+
+const char* const TipsPanels[] = {"Panel_Tips",       "Panel_ItemTips", "Panel_UpgradeTips", "Panel_TalentTips",
+                                  "Panel_AttTips",    "Panel_Shop",     "Panel_Daily"};
 
 const Save_Data* Save() {
   return sRoot_SaveManager::instance ? sRoot_SaveManager::instance->cDataSave.get() : nullptr;
+}
+
+sRoot_InitRoot* Root() { return sRoot_InitRoot::instance; }
+
+std::int64_t Gold() {
+  const Save_Data* save = Save();
+  return save ? save->Gold_L : 0;
+}
+
+int Gems() {
+  const Save_Data* save = Save();
+  return save ? save->GemNum : 0;
 }
 
 platform::Node* ClickButtonOf(const Card_Data& card) {
@@ -37,6 +70,19 @@ platform::Node* ClickButtonOf(const Card_Data& card) {
   if (!button || !button->ActiveInHierarchy()) return nullptr;
   const auto* b = button->GetComponent<platform::Button>();
   return b && b->interactable ? button : nullptr;
+}
+
+bool IsBox(const Item_Data& item) {
+  return item.item_basedata && item.item_basedata->dropid > 0 && item.item_basedata->isuse == 1;
+}
+
+bool IsEquipment(const Item_Data& item) { return item.item_basedata && item.item_basedata->type == 1; }
+
+// Score of the piece worn in the slot, or -1 when the slot is empty.
+int WornScore(const Item_Manager& items, int pos) {
+  if (!items.Player_equipList) return -1;
+  const auto it = items.Player_equipList->find(pos);
+  return it != items.Player_equipList->end() && it->second ? it->second->score : -1;
 }
 
 }  // namespace
@@ -53,38 +99,56 @@ BotPlayer::BotPlayer(HeadlessGame& game, Pace pace) : game_(game), pace_(pace) {
 BotPlayer::~BotPlayer() { platform::Log::RemoveSink(logToken_); }
 
 bool BotPlayer::Tap(platform::Node* node) {
-  if (!game_.Tap(node)) return false;
+  if (!game_.Reachable(node) || !game_.Tap(node)) return false;
   ++taps_;
   return true;
 }
 
 bool BotPlayer::TapPath(const std::string& path) { return Tap(game_.Find(path)); }
 
+bool BotPlayer::TapInView(platform::Node* node) {
+  if (!node) return false;
+  if (!game_.Reachable(node)) game_.ScrollIntoView(node);
+  return Tap(node);
+}
+
 void BotPlayer::Login() {
   game_.Advance(0.5);
   TapPath("//Panel_Login/Button_OpenMainPanel");
   game_.Advance(1.0);
   CloseTips();
-  nextChores_ = game_.WallSeconds() + 60.0;
+  // A returning casual player sees to the bag first; an active one fights a minute first.
+  nextChores_ = game_.WallSeconds() + (pace_ == Pace::Casual ? 5.0 : 60.0);
 }
 
 void BotPlayer::CloseTips() {
-  // Award and message panels close with their back button once it shows.
-  for (int i = 0; i < 4 && game_.Active("//Panel_Tips"); ++i) {
-    if (!TapPath("//Panel_Tips/Card/Button_Back")) game_.Advance(0.5);
-    game_.Advance(0.3);
+  // Award, item, talent, shop and daily panels close with their back button,
+  // the topmost first.
+  for (int round = 0; round < 8; ++round) {
+    bool open = false;
+    for (auto it = std::rbegin(TipsPanels); it != std::rend(TipsPanels); ++it) {
+      const std::string panel = std::string("//") + *it;
+      if (!game_.Active(panel)) continue;
+      open = true;
+      if (TapPath(panel + "/Card/Button_Back")) break;
+    }
+    if (!open) return;
+    game_.Advance(SettleSeconds);
   }
 }
 
-void BotPlayer::OpenTab(int index) { TapPath("//Panel_Com/ComButtonList/Button" + std::to_string(index)); }
+bool BotPlayer::OpenTab(int index) {
+  const bool tapped = TapPath("//Panel_Com/ComButtonList/Button" + std::to_string(index));
+  game_.Advance(SettleSeconds);
+  return tapped;
+}
 
 void BotPlayer::Fight() {
   auto* board = sBattleCard_Logic::intance;
   if (!board || board->IsNextRowPending() || !game_.Active("//Panel_Battle")) return;
-  const Save_Data* save = Save();
-  const Player_Manager* hero = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->player_manager.get() : nullptr;
+  const Player_Manager* hero = Root() ? Root()->player_manager.get() : nullptr;
   const double life = hero && hero->Maxlife > 0 ? static_cast<double>(hero->Nowlife) / hero->Maxlife : 1.0;
-  const std::int64_t gold = save ? save->Gold_L : 0;
+  const std::int64_t gold = Gold();
 
   // What a player reads off the cards: rest when hurt, bonuses it can pay
   // for while keeping a reserve, treasure, else the weakest monster.
@@ -101,7 +165,7 @@ void BotPlayer::Fight() {
       case card_trigger::Life:
       case card_trigger::Attack:
       case card_trigger::Defense:
-        score = gold >= static_cast<std::int64_t>(card->Value) * 5000 * 2 ? 1500 + card->Value : -2000;
+        score = gold >= static_cast<std::int64_t>(card->Value) * board->attItemCost * 2 ? 1500 + card->Value : -2000;
         break;
       case card_trigger::Monster:
       case card_trigger::Boss:
@@ -121,8 +185,11 @@ void BotPlayer::Fight() {
         platform::Node* node = card ? card->node_Card.get() : nullptr;
         platform::Node* button = node ? node->Find("Button_Click") : nullptr;
         const auto* b = button ? button->GetComponent<platform::Button>() : nullptr;
-        fprintf(stderr, "card kind %d node %d button %d active %d interactable %d\n", card ? card->triggerType : -1,
-                node != nullptr, button != nullptr, button && button->ActiveInHierarchy(), b && b->interactable);
+        fprintf(stderr, "card kind %d node %s button %d active %d interactable %d life %d pos %.0f,%.0f scale %.2f\n",
+                card ? card->triggerType : -1, node ? node->Name().c_str() : "-", button != nullptr,
+                button && button->ActiveInHierarchy(), b && b->interactable,
+                card && card->monster_data ? card->monster_data->nowlife : -1, node ? node->LocalPosition().x : 0.f,
+                node ? node->LocalPosition().y : 0.f, node ? node->LocalScale().x : 0.f);
       }
     }
     return;
@@ -130,19 +197,206 @@ void BotPlayer::Fight() {
   Tap(best);
 }
 
-void BotPlayer::UseBoxesAndEquip() {}
-void BotPlayer::StrengthenSlots() {}
-void BotPlayer::LearnTalents() {}
-void BotPlayer::VisitShopAndDaily() {}
+void BotPlayer::UseBoxesAndEquip() {
+  Item_Manager* items = Root() ? Root()->item_Manager.get() : nullptr;
+  if (!items || !items->Player_itemList || !OpenTab(3)) return;
+  if (!game_.Active("//Panel_Item")) {
+    ++missing_;
+    return;
+  }
+  for (int action = 0; action < ActionsPerChore; ++action) {
+    // The first record worth acting on, in bag order: boxes are opened, a
+    // piece better than the worn one is put on, a worse one is sold.
+    enum class Act { Use, Equip, Sell };
+    std::shared_ptr<Item_Data> pick;
+    Act act = Act::Use;
+    for (const auto& [serial, record] : *items->Player_itemList) {
+      if (serial == 0 || !record) continue;
+      if (IsBox(*record)) {
+        pick = record;
+        act = Act::Use;
+      } else if (IsEquipment(*record)) {
+        pick = record;
+        act = record->score > WornScore(*items, record->item_basedata->pos) ? Act::Equip : Act::Sell;
+      }
+      if (pick) break;
+    }
+    if (!pick) return;
+    const int serial = pick->serialid;
+    const int before = pick->overNum;
+    platform::Node* cell = game_.Find("//Panel_Item/Bag/ItemScroll/Content/" + std::to_string(serial));
+    if (!TapInView(cell)) return;
+    game_.Advance(SettleSeconds);
+    const char* button = act == Act::Use     ? "Item_NormalInfo/Button_Use"
+                         : act == Act::Equip ? "Item_ItemInfo/Button_Equip"
+                                             : "Item_ItemInfo/Button_Sell";
+    if (!TapPath(std::string("//Panel_ItemTips/Card/") + button)) {
+      CloseTips();
+      return;
+    }
+    game_.Advance(SettleSeconds);
+    const auto still = items->Player_itemList->find(serial);
+    const bool changed = still == items->Player_itemList->end() || !still->second || still->second->overNum < before;
+    CloseTips();
+    if (!changed) return;
+    ++(act == Act::Use ? boxes_ : act == Act::Equip ? equipped_ : sold_);
+  }
+}
+
+void BotPlayer::StrengthenSlots() {
+  Item_Manager* items = Root() ? Root()->item_Manager.get() : nullptr;
+  if (!items || !game_.Active("//Panel_Item")) return;
+  for (int action = 0; action < ActionsPerChore; ++action) {
+    // The cheapest next level first, while the gold above the reserve pays it.
+    int pos = -1;
+    std::int64_t cost = std::numeric_limits<std::int64_t>::max();
+    for (int slot = 0; slot < 8; ++slot) {
+      const auto next = items->Get_StrengthenNextCost(slot);
+      if (next && next->money < cost) {
+        cost = next->money;
+        pos = slot;
+      }
+    }
+    if (pos < 0 || Gold() - cost < GoldReserve) return;
+    // A worn piece opens the item tips, an empty slot the upgrade tips.
+    if (!TapPath("//Panel_Item/EquipBoard/" + std::to_string(pos))) return;
+    game_.Advance(SettleSeconds);
+    const char* upgrade = game_.Active("//Panel_UpgradeTips") ? "//Panel_UpgradeTips/Card/Button_Upgrade"
+                                                              : "//Panel_ItemTips/Card/Item_EquipInfo/Button_Upgrade";
+    const int before = items->Array_PlayerStrengthen ? items->Array_PlayerStrengthen->at(pos) : 0;
+    // Several levels on one slot while the panel is open.
+    for (int i = 0; i < 10 && action < ActionsPerChore; ++i, ++action) {
+      const auto next = items->Get_StrengthenNextCost(pos);
+      if (!next || Gold() - next->money < GoldReserve) break;
+      const auto& levels = items->Array_PlayerStrengthen;
+      const int level = levels ? levels->at(pos) : 0;
+      if (!TapPath(upgrade) || !levels || levels->at(pos) == level) break;
+    }
+    const int after = items->Array_PlayerStrengthen ? items->Array_PlayerStrengthen->at(pos) : 0;
+    strengthened_ += after - before;
+    CloseTips();
+    if (after == before) return;
+  }
+}
+
+void BotPlayer::LearnTalents() {
+  Talent_Manager* talents = Root() ? Root()->talent_manager.get() : nullptr;
+  if (!talents || talents->ResidueTalentPoint <= 0 || !OpenTab(1)) return;
+  if (!game_.Active("//Panel_Talent")) {
+    ++missing_;
+    return;
+  }
+  platform::Node* content = game_.Find("//Panel_Talent/ScrollView_Skill/Content");
+  if (!content) return;
+  for (int action = 0; action < ActionsPerChore && talents->ResidueTalentPoint > 0; ++action) {
+    // The screen marks what can be learnt now; the cheapest such talent first.
+    platform::Node* cell = nullptr;
+    int cheapest = std::numeric_limits<int>::max();
+    for (platform::Node* c : content->Children()) {
+      platform::Node* mark = c->Find("Image_CanAdd");
+      if (!mark || !mark->ActiveInHierarchy()) continue;
+      const auto t = talents->player_talentList.find(std::atoi(c->Name().c_str()));
+      const int price = t != talents->player_talentList.end() && t->second->talent_basedata
+                            ? t->second->talent_basedata->money * (t->second->nowLevel + 1)
+                            : std::numeric_limits<int>::max() - 1;
+      if (price < cheapest) {
+        cheapest = price;
+        cell = c;
+      }
+    }
+    if (!cell || !TapInView(cell->Find("Button_Click"))) return;
+    game_.Advance(SettleSeconds);
+    const int used = talents->UsedTalentPoint;
+    TapPath("//Panel_TalentTips/Card/Button_Upgrade");
+    game_.Advance(SettleSeconds);
+    CloseTips();
+    if (talents->UsedTalentPoint == used) return;
+    ++talents_;
+  }
+}
+
+void BotPlayer::ClaimDaily() {
+  Daily_Manager* daily = Root() ? Root()->daily_manager.get() : nullptr;
+  if (!daily || daily->IsCanReceiv_DailyAward() != 0 || !OpenTab(0)) return;
+  if (!TapPath("//Panel_Castle/Button_OPenDaily")) {
+    ++missing_;
+    return;
+  }
+  game_.Advance(SettleSeconds);
+  if (TapPath("//Panel_Daily/Card/Button_Receive")) {
+    game_.Advance(SettleSeconds);
+    if (daily->IsCanReceiv_DailyAward() != 0) ++daily_;
+  }
+  CloseTips();
+}
+
+void BotPlayer::VisitShop() {
+  Shop_Manager* shop = Root() ? Root()->shop_manager.get() : nullptr;
+  Item_Manager* items = Root() ? Root()->item_Manager.get() : nullptr;
+  if (!shop || !shop->Dic_NowShop || !items || !OpenTab(0)) return;
+  if (!TapPath("//Panel_Castle/Button_OPenShop")) {
+    ++missing_;
+    return;
+  }
+  game_.Advance(SettleSeconds);
+  if (!game_.Active("//Panel_Shop")) {
+    ++missing_;
+    return;
+  }
+  // A good offer: a box, talent material, or a piece better than the worn
+  // one, at a price that leaves the reserve.
+  auto worth = [&](const Shop_Data& offer) {
+    const Shop_BaseData* row = offer.shop_basedata.get();
+    if (offer.isSell != 1 || !row) return false;
+    const bool gold = row->costtype == 1 && Gold() - row->costvalue >= GoldReserve;
+    const bool gems = row->costtype == 2 && Gems() - row->costvalue >= GemReserve + ShopRefreshGems;
+    if (!gold && !gems) return false;
+    const auto base = items->data_itemList.find(row->itemid);
+    const Item_BaseData* item = base != items->data_itemList.end() ? base->second.get() : nullptr;
+    if (!item) return false;
+    if (item->type == 2 || (item->dropid > 0 && item->isuse == 1)) return true;
+    if (item->type != 1 || !offer.item_data) return false;
+    return offer.item_data->score > WornScore(*items, item->pos);
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int action = 0; action < 9; ++action) {
+      int id = -1;
+      for (const auto& [offerId, offer] : *shop->Dic_NowShop)
+        if (offer && worth(*offer)) {
+          id = offerId;
+          break;
+        }
+      if (id < 0) break;
+      const auto offer = shop->Dic_NowShop->at(id);
+      if (!TapPath("//Panel_Shop/Card/ShopList/" + std::to_string(id) + "/Image_Hit")) break;
+      game_.Advance(SettleSeconds);
+      TapPath("//Panel_ItemTips/Card/Item_ShopInfo/Button_Buy");
+      game_.Advance(SettleSeconds);
+      if (game_.Active("//Panel_ItemTips")) TapPath("//Panel_ItemTips/Card/Button_Back");
+      // The shop may redraw its cells; the record says whether it sold.
+      const auto now = shop->Dic_NowShop->find(id);
+      if (now == shop->Dic_NowShop->end() || !now->second || now->second->isSell == offer->isSell) break;
+      ++bought_;
+      if (game_.Active("//Panel_Tips")) TapPath("//Panel_Tips/Card/Button_Back");
+    }
+    // A paid redraw pays only once nothing good is left and gems are to spare.
+    if (pass > 0 || Gems() < ShopRefreshGems + GemReserve * 2) break;
+    if (!TapPath("//Panel_Shop/Card/Button_Refresh")) break;
+    game_.Advance(SettleSeconds);
+    ++refreshes_;
+  }
+  CloseTips();
+}
 
 void BotPlayer::Chores() {
   CloseTips();
   UseBoxesAndEquip();
   StrengthenSlots();
   LearnTalents();
-  VisitShopAndDaily();
-  OpenTab(2);
+  ClaimDaily();
+  VisitShop();
   CloseTips();
+  OpenTab(2);
 }
 
 void BotPlayer::Step() {

@@ -21,23 +21,37 @@ class BotPlayer {
   void Login();
   // Plays for one decision step (a tap and the time until the next one).
   void Step();
+  // The chores a player does now and then: boxes, gear, slots, talents, daily, shop.
+  void Chores();
 
   int Taps() const { return taps_; }
   double FirstBossMinute() const { return firstBossMinute_; }
   int BossKills() const { return bossKills_; }
+  // What the chores did so far.
+  int BoxesOpened() const { return boxes_; }
+  int PiecesEquipped() const { return equipped_; }
+  int PiecesSold() const { return sold_; }
+  int Strengthened() const { return strengthened_; }
+  int TalentsLearned() const { return talents_; }
+  int OffersBought() const { return bought_; }
+  int DailyClaimed() const { return daily_; }
+  int ShopRefreshes() const { return refreshes_; }
+  // Panels a chore wanted and did not find (a screen not in the build).
+  int MissingScreens() const { return missing_; }
 
  private:
   bool Tap(platform::Node* node);
   bool TapPath(const std::string& path);
+  // Brings the node into view if a scroll view hides it, then taps it.
+  bool TapInView(platform::Node* node);
   void CloseTips();
   void Fight();
-  // The chores a player does now and then: boxes, gear, talents, shop, daily.
-  void Chores();
-  void OpenTab(int index);
+  bool OpenTab(int index);
   void UseBoxesAndEquip();
   void StrengthenSlots();
   void LearnTalents();
-  void VisitShopAndDaily();
+  void ClaimDaily();
+  void VisitShop();
 
   HeadlessGame& game_;
   Pace pace_;
@@ -46,4 +60,6 @@ class BotPlayer {
   double firstBossMinute_ = -1.0;
   int bossKills_ = 0;
   int logToken_ = 0;
+  int boxes_ = 0, equipped_ = 0, sold_ = 0, strengthened_ = 0, talents_ = 0, bought_ = 0, daily_ = 0,
+      refreshes_ = 0, missing_ = 0;
 };

@@ -34,6 +34,12 @@ class HeadlessGame {
   // frame apart. False when the node is missing or hidden.
   bool Tap(platform::Node* node);
   bool TapPath(std::string_view path);
+  // True when a tap at the node's centre would land on it (or on something
+  // inside it): shown, on top, not clipped away by a scroll view.
+  bool Reachable(const platform::Node* node) const;
+  // Scrolls the nearest scroll view above the node until the node is
+  // reachable, with real drags. False when it cannot be brought into view.
+  bool ScrollIntoView(platform::Node* node);
   // "//Name/below": first active node of that name anywhere, then a path below.
   platform::Node* Find(std::string_view path) const;
   std::string Text(std::string_view path) const;

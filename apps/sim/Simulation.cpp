@@ -40,6 +40,12 @@ void ShowProgress(double done, double total) {
 constexpr double CasualVisitSeconds = 10 * 60;
 constexpr double CasualGapSeconds = 4 * 3600;
 
+std::int64_t CurrentGold() {
+  return sRoot_SaveManager::instance && sRoot_SaveManager::instance->cDataSave
+             ? sRoot_SaveManager::instance->cDataSave->Gold_L
+             : 0;
+}
+
 }  // namespace
 
 void Simulation::Sample(double minute) {
@@ -106,14 +112,22 @@ bool Simulation::Run() {
     }
     if (options_.policy == "casual" && now >= nextVisitEnd) {
       // Away until the next visit: the game is closed, only the clock moves.
+      const std::int64_t before = CurrentGold();
       game.Quit();
       const double away = std::min(CasualGapSeconds - CasualVisitSeconds, total - now);
-      // Samples while away show the saved state.
       game.PassOffline(away);
+      // Samples while away show the state the player left.
+      while (game.WallSeconds() >= nextSample && !timeline_.Empty()) {
+        TimelineRow row = timeline_.Rows().back();
+        row.minute = nextSample / 60.0;
+        timeline_.Add(row);
+        nextSample += 60.0;
+      }
       if (game.WallSeconds() >= total) break;
       game.Boot();
       ++summary_.restarts;
       bot.Login();
+      summary_.awayGold.push_back(CurrentGold() - before);
       nextVisitEnd = game.WallSeconds() + CasualVisitSeconds;
       continue;
     }
@@ -144,6 +158,16 @@ bool Simulation::Run() {
   summary_.peakMemoryKiB = PeakMemoryKiB();
   summary_.taps = bot.Taps();
   summary_.firstBossMinute = bot.FirstBossMinute();
+  summary_.bossKills = bot.BossKills();
+  summary_.boxesOpened = bot.BoxesOpened();
+  summary_.piecesEquipped = bot.PiecesEquipped();
+  summary_.piecesSold = bot.PiecesSold();
+  summary_.levelsStrengthened = bot.Strengthened();
+  summary_.talentsLearned = bot.TalentsLearned();
+  summary_.offersBought = bot.OffersBought();
+  summary_.dailyClaimed = bot.DailyClaimed();
+  summary_.shopRefreshes = bot.ShopRefreshes();
+  summary_.missingScreens = bot.MissingScreens();
   if (!timeline_.Empty()) summary_.last = timeline_.Rows().back();
   return WriteReport();
 }
@@ -160,6 +184,13 @@ bool Simulation::WriteReport() const {
   j["restarts"] = summary_.restarts;
   j["taps"] = summary_.taps;
   j["first_boss_minute"] = summary_.firstBossMinute;
+  j["boss_kills"] = summary_.bossKills;
+  j["chores"] = {{"boxes_opened", summary_.boxesOpened},       {"pieces_equipped", summary_.piecesEquipped},
+                 {"pieces_sold", summary_.piecesSold},         {"levels_strengthened", summary_.levelsStrengthened},
+                 {"talents_learned", summary_.talentsLearned}, {"offers_bought", summary_.offersBought},
+                 {"daily_claimed", summary_.dailyClaimed},     {"shop_refreshes", summary_.shopRefreshes},
+                 {"missing_screens", summary_.missingScreens}};
+  j["away_gold"] = summary_.awayGold;
   const auto& l = summary_.last;
   j["final"] = {{"layer", l.layer}, {"record", l.record}, {"level", l.level}, {"gold", l.gold},
                 {"gems", l.gems},   {"power", l.power},   {"deaths", l.deaths}, {"talents", l.talents},

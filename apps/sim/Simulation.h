@@ -2,7 +2,9 @@
 // One simulated run: boots the game, lets the bot play under a policy while
 // time advances exactly, samples the progress every simulated minute and
 // writes the report.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SimOptions.h"
 #include "Timeline.h"
@@ -14,7 +16,14 @@ struct SimSummary {
   long peakMemoryKiB = 0;
   int restarts = 0;
   int taps = 0;
-  double firstBossMinute = -1.0;  // first kill of a boss, from the record
+  double firstBossMinute = -1.0;  // first kill of a boss, as the game logs it
+  int bossKills = 0;
+  // What the bot's chores did.
+  int boxesOpened = 0, piecesEquipped = 0, piecesSold = 0, levelsStrengthened = 0, talentsLearned = 0,
+      offersBought = 0, dailyClaimed = 0, shopRefreshes = 0, missingScreens = 0;
+  // Gold the first frame after each casual return shows over the last one
+  // before leaving (offline pay plus what the boot grants).
+  std::vector<std::int64_t> awayGold;
   TimelineRow last;
 };
 

@@ -122,6 +122,24 @@ std::string KindName(int kind) {
   }
 }
 
+// A fallen monster whose card is not in the leaving row stays until its row
+// leaves; fading it tells the player there is nothing left to fight there.
+void FadeFallen(platform::Node* card) {
+  if (!card) return;
+  constexpr float Faded = 0.4f;
+  for (const char* path : {"Image_Monstericon", "Art", "Art/Glyph", "Text_MonsterName", "Slider_HealthBar"}) {
+    platform::Node* n = card->Find(path);
+    if (!n) continue;
+    if (auto* image = n->GetComponent<platform::Image>()) {
+      image->color.a *= Faded;
+      image->style.fill.a *= Faded;
+      image->style.fillEnd.a *= Faded;
+      image->style.borderColor.a *= Faded;
+    }
+    if (auto* label = n->GetComponent<platform::Label>()) label->color.a *= Faded;
+  }
+}
+
 void Cast(const std::shared_ptr<Skill_Data>& skill) {
   if (!skill) return;
   if (sSkill_Logic::instance) {
@@ -502,6 +520,7 @@ void sBattleCard_Logic::Event_RandEventCell(const std::shared_ptr<Card_Data>& _c
 
 void sBattleCard_Logic::Dorp_Monster(const std::shared_ptr<Monster_Data>& monster_Data) {
   if (!monster_Data) return;
+  FadeFallen(monster_Data->node_monster.get());
   sRoot_InitRoot* root = Root();
   Money* money = sRoot_InitRoot::money.get();
   if (monster_Data->isboss == 1) {

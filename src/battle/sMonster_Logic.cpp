@@ -59,9 +59,8 @@ platform::NodeRef sMonster_Logic::Create_MonsterCell(const std::shared_ptr<Monst
     if (picture) picture->SetSprite(icon_bosspath + std::to_string(platform::SharedRandom::Range(1, BossPictures + 1)));
     SetActive(card, "Image_BossIcon", true);
     if (platform::Image* glow = ImageAt(card, "Glow/Image_GlowBule")) {
+      // The glow is a ring: only its colour changes, its inside stays clear.
       glow->color = BossRed;
-      glow->style.fill = BossRed;
-      glow->style.fillEnd = BossRed;
       glow->style.borderColor = BossRed;
     }
     if (platform::Image* body = card->GetComponent<platform::Image>()) body->style.borderColor = Gold;

@@ -29,6 +29,8 @@ class Behaviour : public Component {
   // When the app quits, on active nodes.
   virtual void OnApplicationQuit() {}
 
+  Behaviour* AsBehaviour() final { return this; }
+
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Enabled and on a node active in the hierarchy.

@@ -6,6 +6,7 @@
 namespace platform {
 
 class Node;
+class Behaviour;
 
 class Component {
  public:
@@ -19,6 +20,12 @@ class Component {
 
   // Fields from a UI template's component entry; unknown keys are ignored.
   virtual void ReadProperties(const nlohmann::json& properties);
+
+  // The frame asks these of every component; a virtual call is much cheaper
+  // than a dynamic_cast on big trees.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
+  // True for the components the layout pass runs (fitters, grids, bars, scroll views).
+  virtual bool TakesPartInLayout() const { return false; }
 
  private:
   friend class Node;

@@ -18,6 +18,7 @@ class ContentSizeFitter : public Component {
   void Apply();
 
   void ReadProperties(const nlohmann::json& properties) override;
+  bool TakesPartInLayout() const override { return true; }
 };
 
 }  // namespace platform

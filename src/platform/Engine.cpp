@@ -33,7 +33,7 @@ EngineState& State() {
 
 void CollectBehaviours(Node* node, std::vector<Behaviour*>& out) {
   for (const auto& c : node->Components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled()) out.push_back(b);
+    if (Behaviour* b = c->AsBehaviour(); b && b->enabled()) out.push_back(b);
   for (int i = 0; i < node->ChildCount(); ++i) {
     Node* child = node->Child(i);
     if (child->ActiveInHierarchy()) CollectBehaviours(child, out);

@@ -29,6 +29,7 @@ class GridLayout : public Component {
   void Apply();
 
   void ReadProperties(const nlohmann::json& properties) override;
+  bool TakesPartInLayout() const override { return true; }
 
  private:
   int ActiveChildren() const;

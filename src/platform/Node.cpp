@@ -15,6 +15,14 @@ Node::~Node() = default;
 
 Node* Node::Create(std::string name, Node* parent) {
   std::shared_ptr<Node> node = CreateDetached(std::move(name));
+  if (parent && parent->destroyed_) {
+    // Nothing would own it: it is born destroyed (handles false) and its
+    // memory lasts to the frame's end, so the caller's pointer stays valid.
+    Log::Error("Node::Create: the parent of \"" + node->name_ + "\" is destroyed");
+    node->destroyed_ = true;
+    Engine::KeepUntilFrameEnd(node);
+    return node.get();
+  }
   node->SetParent(parent ? parent : Engine::Root());
   return node.get();
 }
@@ -115,7 +123,7 @@ void Node::ApplyActivation() {
     RoutineScheduler::Instance().StopAll(n);
     const std::size_t count = n->components_.size();
     for (std::size_t i = 0; i < count && i < n->components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(n->components_[i].get());
+      Behaviour* b = n->components_[i]->AsBehaviour();
       if (b && b->live_) {
         b->live_ = false;
         b->OnDisable();
@@ -126,7 +134,7 @@ void Node::ApplyActivation() {
     const std::size_t count = n->components_.size();
     for (std::size_t i = 0; i < count && i < n->components_.size(); ++i) {
       if (!n->activeInHierarchy_) break;
-      auto* b = dynamic_cast<Behaviour*>(n->components_[i].get());
+      Behaviour* b = n->components_[i]->AsBehaviour();
       if (!b) continue;
       if (!b->awoken_) {
         b->awoken_ = true;
@@ -145,7 +153,7 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->node_ = this;
   components_.push_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(c); b && activeInHierarchy_) {
+  if (Behaviour* b = c->AsBehaviour(); b && activeInHierarchy_) {
     b->awoken_ = true;
     b->Awake();
     if (b->enabled_ && !b->live_ && activeInHierarchy_) {
@@ -277,7 +285,7 @@ void Destroy(Node* node) {
   for (const auto& n : nodes) {
     const std::size_t count = n->components_.size();
     for (std::size_t i = 0; i < count && i < n->components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(n->components_[i].get());
+      Behaviour* b = n->components_[i]->AsBehaviour();
       if (!b) continue;
       if (b->live_) {
         b->live_ = false;

@@ -25,6 +25,7 @@ namespace platform {
 class Node : public std::enable_shared_from_this<Node> {
  public:
   // A new node under parent, or under the scene root when parent is null.
+  // Under a destroyed parent it is made destroyed (logged), never dangling.
   static Node* Create(std::string name = "Node", Node* parent = nullptr);
   // A node outside the scene (never active in the hierarchy until parented).
   static std::shared_ptr<Node> CreateDetached(std::string name = "Node");

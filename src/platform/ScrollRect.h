@@ -22,6 +22,7 @@ class ScrollRect : public Component {
 
   Node* Content() const;
   void ReadProperties(const nlohmann::json& properties) override;
+  bool TakesPartInLayout() const override { return true; }
 
  private:
   void Clamp(Node* c) const;

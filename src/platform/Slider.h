@@ -19,6 +19,7 @@ class Slider : public Component {
   void Sync();
 
   void ReadProperties(const nlohmann::json& properties) override;
+  bool TakesPartInLayout() const override { return true; }
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ platform::Routine Ticker(long& count) {
   }
 }
 
-// 1,000 routines waking every 0.1 s: 100 s of game time is 100,000 wake-ups.
+// 1,000 routines waking every 0.1 s: 10 s of game time is 100,000 wake-ups.
 void BM_RoutineWakeUps(benchmark::State& state) {
   long wakeUps = 0;
   for (auto _ : state) {
@@ -44,7 +44,7 @@ void BM_RoutineWakeUps(benchmark::State& state) {
     platform::Node* owner = platform::Node::Create("Owner");
     for (int i = 0; i < 1000; ++i) platform::StartRoutine(owner, Ticker(wakeUps));
     state.ResumeTiming();
-    Engine::Advance(100.0);
+    Engine::Advance(10.0);
   }
   state.counters["wakeups/s"] = benchmark::Counter(static_cast<double>(wakeUps), benchmark::Counter::kIsRate);
   Engine::Reset();

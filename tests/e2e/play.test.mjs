@@ -25,7 +25,9 @@ async function openPage() {
   const t0 = Date.now();
   await page.goto(URL);
   await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-  return Date.now() - t0;
+  // From navigation start to the first frame of the login screen, as the page measured it.
+  const firstFrame = await page.evaluate(() => window.__game.firstFrameMs);
+  return { firstFrame, wall: Date.now() - t0 };
 }
 
 const q = (p) => page.evaluate((p) => window.__game.rect(p), p);
@@ -121,8 +123,8 @@ async function goBackground() {
 }
 
 test("a player logs in, fights, visits every screen, and finds the progress after a reload", async () => {
-  const firstFrame = await openPage();
-  console.log(`first frame of the login screen after ${firstFrame} ms`);
+  const { firstFrame } = await openPage();
+  console.log(`first frame of the login screen ${firstFrame.toFixed(0)} ms after navigation`);
   assert.ok(await active("//Panel_Login"), "the login screen shows");
   await shot("01-login");
 

@@ -377,6 +377,9 @@
       hook.ready = true;
       hook.firstFrameMs = performance.now();
       splash.style.opacity = "0";
+      // The rest of the pictures load once the first screen is up, so they
+      // never compete with the game's own download.
+      preloadSprites();
       setTimeout(() => { splash.style.display = "none"; }, 260);
     }
     if (!storeOpen) {
@@ -440,7 +443,6 @@
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => {});
   }
-  preloadSprites();
   createGame({
     print: (t) => console.log(t),
     printErr: (t) => console.warn(t),

@@ -36,6 +36,19 @@ TEST_F(NodeTest, HandlesReadFalseOnceTheNodeOrAnAncestorIsDestroyed) {
   EXPECT_EQ(Root()->ChildCount(), 0);
 }
 
+TEST_F(NodeTest, ANodeMadeUnderADestroyedParentIsBornDestroyed) {
+  Node* bar = Node::Create("Bar");
+  platform::Destroy(bar);
+  Node* text = Node::Create("Text_Damage", bar);
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->IsDestroyed());
+  EXPECT_FALSE(text->Ref());
+  text->SetLocalPosition({1, 2, 3});  // harmless until the frame ends
+  EXPECT_FALSE(text->ActiveInHierarchy());
+  EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, "Text_Damage"));
+  platform::Engine::Frame(0.0);
+}
+
 TEST_F(NodeTest, DelayedDestroyWaitsForGameTime) {
   Node* n = Node::Create("Toast");
   NodeRef ref = n->Ref();

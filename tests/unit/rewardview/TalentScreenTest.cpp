@@ -3,6 +3,7 @@
 #include "RewardViewFixture.h"
 #include "items/Item_Manager.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "talents/Talent_Manager.h"
 #include "talents/sTalent_Logic.h"
 #include "ui/sRed_Logic.h"
@@ -44,6 +45,11 @@ TEST_F(TalentScreenTest, EveryTalentHasACellWithItsLevel) {
     EXPECT_NE(h.Node(std::string(kTalent) + "/ScrollView_Skill/Content/" + std::to_string(id)), nullptr) << id;
   EXPECT_EQ(h.Text(kCell + "/Text_point"), "0/30");
   EXPECT_EQ(sRoot_InitRoot::instance->talent_manager->player_talentList.at(kId)->sprite_icon, "UI/Item/4007");
+  // Quality 3 (purple) at alpha 0.7.
+  const platform::Color glow = h.Node(kCell + "/Image_Glow")->GetComponent<platform::Image>()->color;
+  EXPECT_FLOAT_EQ(glow.r, 0.8f);
+  EXPECT_FLOAT_EQ(glow.g, 0.0f);
+  EXPECT_FLOAT_EQ(glow.a, 0.7f);
 }
 
 TEST_F(TalentScreenTest, EnteringHidesTheRedDotEvenWithMarksShown) {

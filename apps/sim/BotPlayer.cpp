@@ -15,8 +15,10 @@
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "platform/Button.h"
+#include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Tweens.h"
 #include "player/Player_Manager.h"
 #include "rewards/Daily_Manager.h"
 #include "rewards/Shop_Data.h"
@@ -145,7 +147,12 @@ bool BotPlayer::OpenTab(int index) {
 
 void BotPlayer::Fight() {
   auto* board = sBattleCard_Logic::intance;
-  if (!board || board->IsNextRowPending() || !game_.Active("//Panel_Battle")) return;
+  if (!board || board->IsNextRowPending() || !game_.Active("//Panel_Battle")) {
+    if (getenv("SIM_DEBUG"))
+      fprintf(stderr, "%.1f no fight: board %d pending %d battle shown %d\n", game_.WallSeconds(), board != nullptr,
+              board && board->IsNextRowPending(), game_.Active("//Panel_Battle"));
+    return;
+  }
   const Player_Manager* hero = Root() ? Root()->player_manager.get() : nullptr;
   const double life = hero && hero->Maxlife > 0 ? static_cast<double>(hero->Nowlife) / hero->Maxlife : 1.0;
   const std::int64_t gold = Gold();
@@ -153,6 +160,7 @@ void BotPlayer::Fight() {
   // What a player reads off the cards: rest when hurt, bonuses it can pay
   // for while keeping a reserve, treasure, else the weakest monster.
   platform::Node* best = nullptr;
+  const Card_Data* bestCard = nullptr;
   int bestScore = std::numeric_limits<int>::min();
   for (const auto& card : board->BattleCardList) {
     if (!card) continue;
@@ -177,6 +185,7 @@ void BotPlayer::Fight() {
     if (score > bestScore) {
       bestScore = score;
       best = button;
+      bestCard = card.get();
     }
   }
   if (!best) {
@@ -190,11 +199,32 @@ void BotPlayer::Fight() {
                 button && button->ActiveInHierarchy(), b && b->interactable,
                 card && card->monster_data ? card->monster_data->nowlife : -1, node ? node->LocalPosition().x : 0.f,
                 node ? node->LocalPosition().y : 0.f, node ? node->LocalScale().x : 0.f);
+        if (node)
+          fprintf(stderr, "  tweening %d, tweens %zu\n", platform::Tweens::IsTweening(node->Name()),
+                  platform::Tweens::ActiveCount());
       }
+    }
+    if (getenv("SIM_PROBE")) {
+      for (int i = 0; i < 10; ++i) platform::Tweens::Update(0.1f);
+      int on = 0;
+      for (const auto& card : board->BattleCardList) on += card && ClickButtonOf(*card) != nullptr;
+      fprintf(stderr, "probe: after a 1 s tween step %d cards answer, tweens %zu\n", on, platform::Tweens::ActiveCount());
     }
     return;
   }
-  Tap(best);
+  if (getenv("SIM_TAPS")) {
+    const auto* m = bestCard && bestCard->monster_data ? bestCard->monster_data.get() : nullptr;
+    fprintf(stderr, "%.1f tap %s kind %d life %d hero %d/%d\n", game_.WallSeconds(), best->Parent()->Name().c_str(),
+            bestCard->triggerType, m ? m->nowlife : -1, hero ? hero->Nowlife : -1, hero ? hero->Maxlife : -1);
+  }
+  if (!Tap(best) && getenv("SIM_DEBUG")) {
+    const platform::Vec3 at = best->WorldPosition();
+    std::string chain;
+    for (const platform::Node* n = platform::EventSystem::Current().Raycast({at.x, at.y}); n; n = n->Parent())
+      chain = n->Name() + "/" + chain;
+    fprintf(stderr, "tap on %s/%s at %.0f,%.0f lands on %s\n", best->Parent()->Name().c_str(), best->Name().c_str(),
+            at.x, at.y, chain.c_str());
+  }
 }
 
 void BotPlayer::UseBoxesAndEquip() {

@@ -34,7 +34,10 @@ void sBattle_Slider::Update_Slider(const std::vector<int>& _Battle_Damage) {
   const int dodge = _Battle_Damage[static_cast<std::size_t>(battle_damage_lsit::isDodge)];
   if (damage > 0) {
     if (IMsgTipView::instance) IMsgTipView::instance->Damage_Tips(node(), damage, critical, 0);
-    bar->value -= static_cast<float>(damage);
+    // The hit carries the new life: taking it, rather than subtracting the
+    // truncated damage, keeps the bar from drifting a point per hit above the
+    // life (a fallen monster would still show life left).
+    bar->value = static_cast<float>(_Battle_Damage[static_cast<std::size_t>(battle_damage_lsit::nowHp)]);
   } else if (dodge == 1) {
     if (IMsgTipView::instance) IMsgTipView::instance->Damage_Tips(node(), 0, 0, 1);
   }

@@ -151,14 +151,36 @@ void sRoot_SaveManager::Load() {
     if (IsLoopType(field.typeName)) loadKey(field, field.name, field.typeName);
   for (const MapKey& map : kMaps)
     if (const auto* field = FindField(map.key)) loadKey(*field, map.key, map.type);
-  if (badKeys.empty()) return;
-  std::string keys;
-  for (const std::string& key : badKeys) keys += (keys.empty() ? "" : ", ") + key;
+  // Values no run of the game can produce: the new record's value instead. Negative
+  // balances are left alone, spending can make them.
+  const Save_Data fresh;
+  std::string outOfRange;
+  auto atLeast = [&](const char* name, int& value, int lowest, int fallback) {
+    if (value >= lowest) return;
+    outOfRange += std::string(outOfRange.empty() ? "" : ", ") + name + " " + std::to_string(value);
+    value = fallback;
+  };
+  atLeast("PlayerLevel", record.PlayerLevel, 1, fresh.PlayerLevel);
+  atLeast("PlayerExp", record.PlayerExp, 0, fresh.PlayerExp);
+  atLeast("NowDungeon", record.NowDungeon, fresh.NowDungeon, fresh.NowDungeon);
+  atLeast("MaxDungeon", record.MaxDungeon, fresh.MaxDungeon, fresh.MaxDungeon);
+  atLeast("ResidueTalentPoint", record.ResidueTalentPoint, 0, fresh.ResidueTalentPoint);
+  atLeast("UsedTalentPoint", record.UsedTalentPoint, 0, fresh.UsedTalentPoint);
+  if (badKeys.empty() && outOfRange.empty()) return;
+
+  std::string problems;
+  if (!badKeys.empty()) {
+    std::string keys;
+    for (const std::string& key : badKeys) keys += (keys.empty() ? "" : ", ") + key;
+    problems = "values that do not fit under " + keys + " (they keep their defaults or what fitted)";
+  }
+  if (!outOfRange.empty())
+    problems += (problems.empty() ? "" : " and ") + std::string("values out of range: ") + outOfRange +
+                " (the new record's values are used)";
   // The next write replaces the file, so keep a copy of it as it was.
   const auto aside = store.CopyAside();
-  platform::Log::Error("Save file " + store.File().string() + " holds values that do not fit under " + keys +
-                       "; they keep their defaults (or what fitted)" +
-                       (aside ? ", the file is kept as " + aside->string() : std::string()));
+  platform::Log::Error("Save file " + store.File().string() + " holds " + problems +
+                       (aside ? "; the file is kept as " + aside->string() : std::string()));
 }
 
 void sRoot_SaveManager::SaveByDic() {

@@ -34,6 +34,8 @@ EMSCRIPTEN_KEEPALIVE void game_start() {
   if (started) return;
   started = true;
   platform::Resources::SetRoot("/resources");
+  // The browser console shows info lines too: analytics events are logged there.
+  platform::Log::SetConsoleLevel(platform::LogLevel::Info);
   // Every finished save write is copied to browser storage by the page.
   platform::SaveStore::SetWriteListener([](const std::filesystem::path&) {
     EM_ASM({ if (Module.onSaveWritten) Module.onSaveWritten(); });

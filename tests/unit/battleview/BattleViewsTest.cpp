@@ -79,6 +79,7 @@ TEST_F(ViewsTest, LifeBarFollowsHitsAndHealsWithinItsRange) {
       {"dodged", {1000, 0, 0, 1}, 0, 600.0f, "damage 0 0 1"},
       {"critical hit", {500, 100, 1, 0}, 0, 500.0f, "damage 100 1 0"},
       {"overkill", {0, 900, 0, 0}, 0, 0.0f, "damage 900 0 0"},
+      {"truncated damage", {449, 150, 0, 0}, 0, 449.0f, "damage 150 0 0"},
       {"heal past full", {}, 5000, 1000.0f, "recover 5000"},
       {"zero heal", {}, 0, 600.0f, nullptr},
   };

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/GameBoot.h"
 #include "core/GameServices.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -191,6 +193,45 @@ TEST_F(BadSaveFixture, AbsurdBagEntriesDoNotStopTheGame) {
   EXPECT_TRUE(again.item_Manager->Player_itemList->count(added->serialid));
   again.item_Manager.reset();
   sRoot_InitRoot::instance = nullptr;
+}
+
+TEST_F(BadSaveFixture, AbsurdRecordValuesDoNotStopTheWholeGame) {
+  const std::string text =
+      "{\"PlayerLevel\":{\"type\":\"System.Int32\",\"value\":-5},"
+      "\"PlayerExp\":{\"type\":\"System.Int32\",\"value\":-100},"
+      "\"PlayerNowLife\":{\"type\":\"System.Int32\",\"value\":-1},"
+      "\"NowDungeon\":{\"type\":\"System.Int32\",\"value\":5},"
+      "\"MaxDungeon\":{\"type\":\"System.Int32\",\"value\":-1},"
+      "\"ResidueTalentPoint\":{\"type\":\"System.Int32\",\"value\":-7},"
+      "\"GemNum\":{\"type\":\"System.Int32\",\"value\":-2147483648},"
+      "\"Gold_L\":{\"type\":\"System.Int64\",\"value\":-9223372036854775808},"
+      "\"LogoutTime\":{\"type\":\"System.Int32\",\"value\":2147483647},"
+      "\"Language\":{\"type\":\"System.String\",\"value\":\"xx\"},"
+      "\"Array_DailyReceiedDay\":{\"type\":\"System.Int32[]\",\"value\":[1,1]},"
+      "\"IiemUsedAttribute\":{\"type\":\"System.Int32[]\",\"value\":[5]},"
+      "\"Array_PlayerStrengthen\":{\"type\":\"System.Int32[]\",\"value\":[-4,9999,1,1,1,1,1,1,1,1,1]},"
+      "\"List_PlayerWeapon\":{\"type\":\"System.Collections.Generic.List`1[System.Int32]\",\"value\":[]},"
+      "\"Dic_PlayerTalentList\":{\"type\":\"Dictionary<int,int>\",\"value\":[[-1,99999],[4001,-3]]},"
+      "\"Dic_NowShop\":{\"type\":\"Dictionary<int,Shop_Data>\",\"value\":[[77,{}],[1,null]]}}";
+  WriteFile(text);
+  platform::Engine::Reset();
+  LogCapture log;
+  ASSERT_TRUE(GameBoot::Start());
+  // Values no run can produce are named once and replaced; balances may be negative.
+  EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error,
+                                    "values out of range: PlayerLevel -5, PlayerExp -100, NowDungeon 5, MaxDungeon -1, "
+                                    "ResidueTalentPoint -7 (the new record's values are used)"));
+  const Save_Data& loaded = Record();
+  EXPECT_EQ(loaded.PlayerLevel, 1);
+  EXPECT_EQ(loaded.NowDungeon, 9000000);
+  EXPECT_EQ(loaded.MaxDungeon, 9000000);
+  EXPECT_EQ(loaded.GemNum, -2147483647 - 1);
+  EXPECT_EQ(ReadText(folder / "SaveData.json.broken1"), text);
+  platform::Engine::Advance(35.0);
+  platform::Engine::Quit();
+  platform::Engine::Reset();
+  // The record still reads back as a save.
+  EXPECT_TRUE(platform::SaveStore(File()).KeyExists("PlayerLevel"));
 }
 
 }  // namespace

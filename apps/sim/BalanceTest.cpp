@@ -1,50 +1,121 @@
-// The pacing the shipped content promises, checked by playing it.
+// The pacing the shipped content promises (docs/balancing.md), checked by
+// playing it with the bot through the real screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "BotPlayer.h"
+#include "HeadlessGame.h"
 #include "Simulation.h"
+#include "save/Save_Data.h"
+#include "save/sRoot_SaveManager.h"
 
 namespace {
+
+std::filesystem::path Folder(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("dungeon-sim-test-" + name);
+}
 
 SimOptions Options(const std::string& policy, double hours, std::uint32_t seed, const std::string& name) {
   SimOptions o;
   o.policy = policy;
   o.hours = hours;
   o.seed = seed;
-  o.outDir = std::filesystem::temp_directory_path() / ("dungeon-sim-test-" + name);
+  o.outDir = Folder(name);
   o.dataDir = o.outDir / "data";
   o.freshData = true;
   o.progress = false;
   return o;
 }
 
+std::int64_t Gold() { return sRoot_SaveManager::instance->cDataSave->Gold_L; }
+
+struct AwayPay {
+  std::int64_t playedGold = 0;  // gold earned (before spending) in the minutes of play before leaving
+  std::int64_t awayGold = 0;    // gold the return paid
+};
+
+// Plays `minutes` actively from a fresh save, leaves for `hours`, comes back.
+AwayPay PlayThenLeave(double minutes, double hours, const std::string& name) {
+  const auto folder = Folder(name);
+  std::filesystem::remove_all(folder);
+  AwayPay pay;
+  HeadlessGame game(folder, 3);
+  BotPlayer bot(game, BotPlayer::Pace::Active);
+  EXPECT_TRUE(game.Boot());
+  bot.Login();
+  std::int64_t last = Gold();
+  while (game.WallSeconds() < minutes * 60) {
+    bot.Step();
+    pay.playedGold += std::max<std::int64_t>(0, Gold() - last);
+    last = Gold();
+  }
+  const std::int64_t left = Gold();
+  game.Quit();
+  game.PassOffline(hours * 3600);
+  EXPECT_TRUE(game.Boot());
+  bot.Login();
+  pay.awayGold = Gold() - left;
+  game.Quit();
+  std::filesystem::remove_all(folder);
+  return pay;
+}
+
 }  // namespace
 
 TEST(Balance, AnActivePlayerMeetsTheFirstBossSoonAndKeepsProgressing) {
-  Simulation sim(Options("active", 2.0, 1, "active"));
+  Simulation sim(Options("active", 1.0, 1, "active"));
   ASSERT_TRUE(sim.Run());
   const auto& s = sim.Summary();
-  // The first boss row within ten minutes of active play.
-  ASSERT_GE(s.firstBossMinute, 0.0) << "no boss was killed in two hours";
-  EXPECT_LE(s.firstBossMinute, 10.0);
-  // Progress is steady: deeper every half hour, some defeats, but not every few rows.
   const auto& rows = sim.Result().Rows();
-  ASSERT_GE(rows.size(), 110u);
-  EXPECT_GT(rows[60].record, rows[30].record);
-  EXPECT_GT(rows[110].record, rows[60].record);
-  EXPECT_GE(s.last.level, 10);
+  ASSERT_GE(rows.size(), 60u);
+  // The first boss falls within ten minutes of active play.
+  ASSERT_GE(s.firstBossMinute, 0.0) << "no boss was killed in an hour";
+  EXPECT_LE(s.firstBossMinute, 10.0);
+  // Defeats happen, but not every few rows.
+  EXPECT_GE(s.last.deaths, 1) << "an hour of play without a defeat: the content is too easy";
   EXPECT_LE(s.last.deaths * 10, s.last.record) << "a defeat more often than every ten layers";
+  // The run goes on after a defeat: deeper in the second half hour than in the first.
+  EXPECT_GT(rows[60].record, rows[30].record) << "no new layer between minutes 30 and 60";
+  auto firstDefeat = std::find_if(rows.begin(), rows.end(), [](const TimelineRow& r) { return r.deaths > 0; });
+  if (firstDefeat != rows.end()) {
+    const int after = firstDefeat->layer;
+    EXPECT_GT(rows.back().layer, after + 10) << "the board did not move on after the defeat at minute "
+                                             << firstDefeat->minute;
+  }
+  // The chores pace: gear worn, slots strengthened and talents learnt within the hour.
+  EXPECT_GE(s.piecesEquipped, 1);
+  EXPECT_GE(s.levelsStrengthened, 1);
+  EXPECT_GE(s.talentsLearned, 1);
+  EXPECT_GE(s.last.level, 8);
 }
 
-TEST(Balance, ACasualPlayersDayAwayPaysAMeaningfulButCappedAmount) {
+TEST(Balance, ACasualPlayerProgressesOnShortVisits) {
   Simulation sim(Options("casual", 24.0, 2, "casual"));
   ASSERT_TRUE(sim.Run());
   const auto& s = sim.Summary();
-  EXPECT_GE(s.restarts, 4);
-  // Away pays: a casual day ends with more gold than it starts with and deeper.
-  EXPECT_GT(s.last.gold, 100000);
-  EXPECT_GT(s.last.record, 5);
+  EXPECT_GE(s.restarts, 5);
+  ASSERT_FALSE(s.awayGold.empty());
+  // Every return pays for the time away.
+  for (std::size_t i = 0; i < s.awayGold.size(); ++i) EXPECT_GT(s.awayGold[i], 0) << "return " << i + 1;
+  EXPECT_GT(s.last.record, 30);
+  EXPECT_GT(s.last.level, 5);
+}
+
+TEST(Balance, ADayAwayPaysAMeaningfulButCappedAmount) {
+  const AwayPay eight = PlayThenLeave(10, 8, "away-8h");
+  const AwayPay day = PlayThenLeave(10, 24, "away-24h");
+  // Same seed, same play before leaving.
+  ASSERT_EQ(eight.playedGold, day.playedGold);
+  RecordProperty("away_8h_gold", std::to_string(eight.awayGold));
+  RecordProperty("played_10min_gold", std::to_string(eight.playedGold));
+  // Capped: a whole day away pays what eight hours do.
+  EXPECT_EQ(day.awayGold, eight.awayGold);
+  // Meaningful: a night away is worth at least ten minutes of active play at
+  // that depth, and playing stays better than waiting: at most three hours' worth.
+  EXPECT_GE(eight.awayGold, eight.playedGold) << "away " << eight.awayGold << ", played " << eight.playedGold;
+  EXPECT_LE(eight.awayGold, eight.playedGold * 18) << "away " << eight.awayGold << ", played " << eight.playedGold;
 }
 
 TEST(Balance, TheSameSeedPlaysTheSameGame) {
@@ -56,8 +127,10 @@ TEST(Balance, TheSameSeedPlaysTheSameGame) {
   for (std::size_t i = 0; i < a.Result().Rows().size(); ++i) {
     const auto& x = a.Result().Rows()[i];
     const auto& y = b.Result().Rows()[i];
-    EXPECT_EQ(x.layer, y.layer) << "minute " << x.minute;
-    EXPECT_EQ(x.gold, y.gold) << "minute " << x.minute;
-    EXPECT_EQ(x.level, y.level) << "minute " << x.minute;
+    EXPECT_TRUE(x.layer == y.layer && x.record == y.record && x.level == y.level && x.gold == y.gold &&
+                x.gems == y.gems && x.power == y.power && x.deaths == y.deaths && x.talents == y.talents &&
+                x.items == y.items)
+        << "minute " << x.minute << " differs";
   }
+  EXPECT_EQ(a.Summary().taps, b.Summary().taps);
 }

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Tweens.h"
+#include "player/Player_Data.h"
 #include "player/Player_Manager.h"
 #include "rewards/Daily_Manager.h"
 #include "rewards/Shop_Data.h"
@@ -153,8 +154,10 @@ void BotPlayer::Fight() {
               board && board->IsNextRowPending(), game_.Active("//Panel_Battle"));
     return;
   }
-  const Player_Manager* hero = Root() ? Root()->player_manager.get() : nullptr;
-  const double life = hero && hero->Maxlife > 0 ? static_cast<double>(hero->Nowlife) / hero->Maxlife : 1.0;
+  const Player_Manager* players = Root() ? Root()->player_manager.get() : nullptr;
+  const Player_Data* hero = players ? players->Player_battle_Data.get() : nullptr;
+  // The hero card's life bar.
+  const double life = hero && hero->Maxlife > 0 ? static_cast<double>(hero->nowlife) / hero->Maxlife : 1.0;
   const std::int64_t gold = Gold();
 
   // What a player reads off the cards: rest when hurt, bonuses it can pay
@@ -165,7 +168,8 @@ void BotPlayer::Fight() {
   for (const auto& card : board->BattleCardList) {
     if (!card) continue;
     platform::Node* button = ClickButtonOf(*card);
-    if (!button) continue;
+    // A fallen monster stays faded on the board until its row leaves.
+    if (!button || (card->monster_data && card->monster_data->nowlife <= 0)) continue;
     int score = 0;
     switch (static_cast<card_trigger>(card->triggerType)) {
       case card_trigger::Rest: score = life < 0.5 ? 3000 : -1000; break;
@@ -177,8 +181,9 @@ void BotPlayer::Fight() {
         break;
       case card_trigger::Monster:
       case card_trigger::Boss:
+        // A boss pays a box and gems: worth a fight while the hero is healthy.
         score = card->monster_data ? 1000 - std::min(999, card->monster_data->nowlife / 100) : 0;
-        if (card->monster_data && card->monster_data->isboss == 1 && life < 0.6) score = -500;
+        if (card->monster_data && card->monster_data->isboss == 1) score = life < 0.6 ? -500 : 2500;
         break;
       default: score = -3000; break;
     }
@@ -204,18 +209,12 @@ void BotPlayer::Fight() {
                   platform::Tweens::ActiveCount());
       }
     }
-    if (getenv("SIM_PROBE")) {
-      for (int i = 0; i < 10; ++i) platform::Tweens::Update(0.1f);
-      int on = 0;
-      for (const auto& card : board->BattleCardList) on += card && ClickButtonOf(*card) != nullptr;
-      fprintf(stderr, "probe: after a 1 s tween step %d cards answer, tweens %zu\n", on, platform::Tweens::ActiveCount());
-    }
     return;
   }
   if (getenv("SIM_TAPS")) {
     const auto* m = bestCard && bestCard->monster_data ? bestCard->monster_data.get() : nullptr;
     fprintf(stderr, "%.1f tap %s kind %d life %d hero %d/%d\n", game_.WallSeconds(), best->Parent()->Name().c_str(),
-            bestCard->triggerType, m ? m->nowlife : -1, hero ? hero->Nowlife : -1, hero ? hero->Maxlife : -1);
+            bestCard->triggerType, m ? m->nowlife : -1, hero ? hero->nowlife : -1, hero ? hero->Maxlife : -1);
   }
   if (!Tap(best) && getenv("SIM_DEBUG")) {
     const platform::Vec3 at = best->WorldPosition();

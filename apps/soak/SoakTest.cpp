@@ -1,6 +1,7 @@
 // A short soak of the real game, and the two judgements the long one rests on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "Soak.h"
@@ -50,6 +51,7 @@ TEST(Soak, SixHoursWithHourlyRestartsStayHealthy) {
   o.dataDir = std::filesystem::temp_directory_path() / "game-soak-test";
   o.progress = false;
   const SoakResult r = RunSoak(o);
+  std::fputs(FormatSummary(r).c_str(), stdout);
   ASSERT_TRUE(r.started);
   EXPECT_EQ(r.restarts, 5);
   EXPECT_GT(r.taps, 1000);

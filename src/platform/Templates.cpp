@@ -100,15 +100,17 @@ std::string Escape(std::string_view key) {
   return out;
 }
 
-// The pointer of target inside root, when it is there.
-bool Locate(const json& root, const json* target, std::string& pointer) {
+// The pointer of target inside root, when it is there (looked for only a
+// sane depth down; deeper values are reported at the component).
+bool Locate(const json& root, const json* target, std::string& pointer, int depth = 0) {
   if (&root == target) return true;
+  if (depth > 64) return false;
   if (root.is_object()) {
     for (auto it = root.begin(); it != root.end(); ++it) {
       const std::size_t keep = pointer.size();
       pointer += '/';
       pointer += Escape(it.key());
-      if (Locate(it.value(), target, pointer)) return true;
+      if (Locate(it.value(), target, pointer, depth + 1)) return true;
       pointer.resize(keep);
     }
   } else if (root.is_array()) {
@@ -116,7 +118,7 @@ bool Locate(const json& root, const json* target, std::string& pointer) {
       const std::size_t keep = pointer.size();
       pointer += '/';
       pointer += std::to_string(i);
-      if (Locate(root[i], target, pointer)) return true;
+      if (Locate(root[i], target, pointer, depth + 1)) return true;
       pointer.resize(keep);
     }
   }
@@ -132,6 +134,19 @@ class Builder {
       Error(pointer, "a node must be a JSON object");
       return nullptr;
     }
+    // Far deeper than any screen; stops a broken file from exhausting the stack.
+    if (depth_ >= kMaxDepth) {
+      Error(pointer, "nodes nested more than " + std::to_string(kMaxDepth) + " deep");
+      return nullptr;
+    }
+    ++depth_;
+    auto node = BuildNodeFields(j, pointer, defaultName);
+    --depth_;
+    return node;
+  }
+
+ private:
+  std::shared_ptr<Node> BuildNodeFields(const json& j, const std::string& pointer, std::string_view defaultName) {
     std::shared_ptr<Node> node;
     if (const auto* t = JsonFields::Find(j, "template")) {
       if (!t->is_string()) Error(pointer + "/template", "must be a template path");
@@ -160,6 +175,7 @@ class Builder {
     return node;
   }
 
+ public:
   // A whole template file, named by its resource path.
   std::shared_ptr<Node> BuildFile(std::string_view path, const std::string& missingPrefix) {
     for (const std::string& open : open_)
@@ -253,6 +269,8 @@ class Builder {
     JsonFields::SetBadFieldReporter(std::move(previous));
   }
 
+  static constexpr int kMaxDepth = 64;
+  int depth_ = 0;
   std::vector<std::string> files_;  // innermost file last, for messages
   std::vector<std::string> open_;   // template paths being built, against cycles
 };

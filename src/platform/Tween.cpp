@@ -288,6 +288,8 @@ int Tweens::KillAll(std::string_view id) {
 void Tweens::KillEverything() {
   for (const auto& d : List()) d->done = true;
   List().clear();
+  // A reset engine shakes the same way again, so seeded runs repeat.
+  ShakeRandom().seed(0x5EEDu);
 }
 
 bool Tweens::IsTweening(std::string_view id) {

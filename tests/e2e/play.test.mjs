@@ -220,3 +220,24 @@ test("a player logs in, fights, visits every screen, and finds the progress afte
   const errors = await page.evaluate(() => window.__game.errors);
   assert.deepEqual(errors, []);
 });
+
+test("after the first visit the game starts without a network", async () => {
+  await openPage();
+  // The service worker has cached every file of the build once it is active.
+  await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+  await until(() => page.evaluate(async () => {
+    const keys = await caches.keys();
+    if (!keys.length) return false;
+    const cache = await caches.open(keys[0]);
+    return (await cache.keys()).length > 100;
+  }), "the offline cache");
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+    assert.ok(await active("//Panel_Login"), "the login screen shows offline");
+    await shot("11-offline");
+  } finally {
+    await context.setOffline(false);
+  }
+});

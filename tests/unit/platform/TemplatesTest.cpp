@@ -153,6 +153,20 @@ TEST_F(TemplatesTest, ComponentPropertiesComeFromTheEntry) {
   EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(TemplatesTest, AbsurdNestingIsCutOffNotFollowedToTheEndOfTheStack) {
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += R"({"children": [)";
+  text += "{}";
+  for (int i = 0; i < 5000; ++i) text += "]}";
+  Resources::Override("Prefabs/UI/T", text);
+  Node* node = Templates::Instantiate("Prefabs/UI/T", nullptr);
+  ASSERT_NE(node, nullptr);
+  EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, "nested more than 64 deep"));
+  int depth = 0;
+  for (Node* n = node; n->ChildCount() > 0; n = n->Child(0)) ++depth;
+  EXPECT_EQ(depth, 63);
+}
+
 TEST_F(TemplatesTest, UnknownTypeStillBuildsTheRestOfTheNode) {
   Resources::Override("Prefabs/UI/T", R"({"name": "Card", "components": [{"type": "sGone"}, {"type": "Button"}],
                                            "children": [{"name": "Child"}]})");

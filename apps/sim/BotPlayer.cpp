@@ -44,6 +44,8 @@ constexpr std::int64_t GoldReserve = 20000;
 // Gems kept when refreshing the shop.
 constexpr int GemReserve = 30;
 constexpr int ShopRefreshGems = 30;
+// A redraw is only worth it with the gold to buy from it.
+constexpr std::int64_t RefreshGold = 100000;
 // Panel animations finish within this.
 constexpr double SettleSeconds = 0.3;
 
@@ -380,13 +382,21 @@ void BotPlayer::VisitShop() {
     const bool gold = row->costtype == 1 && Gold() - row->costvalue >= GoldReserve;
     const bool gems = row->costtype == 2 && Gems() - row->costvalue >= GemReserve + ShopRefreshGems;
     if (!gold && !gems) return false;
-    const auto base = items->data_itemList.find(row->itemid);
-    const Item_BaseData* item = base != items->data_itemList.end() ? base->second.get() : nullptr;
+    // The offer's cell shows its item.
+    const Item_BaseData* item = offer.item_data ? offer.item_data->item_basedata.get() : nullptr;
     if (!item) return false;
     if (item->type == 2 || (item->dropid > 0 && item->isuse == 1)) return true;
     if (item->type != 1 || !offer.item_data) return false;
     return offer.item_data->score > WornScore(*items, item->pos);
   };
+  if (getenv("SIM_DEBUG"))
+    for (const auto& [offerId, offer] : *shop->Dic_NowShop)
+      if (offer && offer->shop_basedata)
+        fprintf(stderr, "offer %d item %d sell %d cost %d x %d item row %d cell %d worth %d gold %lld\n", offerId,
+                offer->shop_basedata->itemid, offer->isSell, offer->shop_basedata->costtype,
+                offer->shop_basedata->costvalue, offer->item_data && offer->item_data->item_basedata,
+                game_.Find("//Panel_Shop/Card/ShopList/" + std::to_string(offerId) + "/Image_Hit") != nullptr,
+                worth(*offer), static_cast<long long>(Gold()));
   for (int pass = 0; pass < 2; ++pass) {
     for (int action = 0; action < 9; ++action) {
       int id = -1;
@@ -396,7 +406,7 @@ void BotPlayer::VisitShop() {
           break;
         }
       if (id < 0) break;
-      const auto offer = shop->Dic_NowShop->at(id);
+      const int wasOnSale = shop->Dic_NowShop->at(id)->isSell;
       if (!TapPath("//Panel_Shop/Card/ShopList/" + std::to_string(id) + "/Image_Hit")) break;
       game_.Advance(SettleSeconds);
       TapPath("//Panel_ItemTips/Card/Item_ShopInfo/Button_Buy");
@@ -404,12 +414,12 @@ void BotPlayer::VisitShop() {
       if (game_.Active("//Panel_ItemTips")) TapPath("//Panel_ItemTips/Card/Button_Back");
       // The shop may redraw its cells; the record says whether it sold.
       const auto now = shop->Dic_NowShop->find(id);
-      if (now == shop->Dic_NowShop->end() || !now->second || now->second->isSell == offer->isSell) break;
+      if (now == shop->Dic_NowShop->end() || !now->second || now->second->isSell == wasOnSale) break;
       ++bought_;
       if (game_.Active("//Panel_Tips")) TapPath("//Panel_Tips/Card/Button_Back");
     }
     // A paid redraw pays only once nothing good is left and gems are to spare.
-    if (pass > 0 || Gems() < ShopRefreshGems + GemReserve * 2) break;
+    if (pass > 0 || Gems() < ShopRefreshGems + GemReserve * 2 || Gold() < GoldReserve + RefreshGold) break;
     if (!TapPath("//Panel_Shop/Card/Button_Refresh")) break;
     game_.Advance(SettleSeconds);
     ++refreshes_;
@@ -419,11 +429,13 @@ void BotPlayer::VisitShop() {
 
 void BotPlayer::Chores() {
   CloseTips();
+  // Lasting buys first; slots take what gold is left.
   UseBoxesAndEquip();
-  StrengthenSlots();
   LearnTalents();
   ClaimDaily();
   VisitShop();
+  UseBoxesAndEquip();
+  StrengthenSlots();
   CloseTips();
   OpenTab(2);
 }

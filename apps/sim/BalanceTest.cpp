@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "BotPlayer.h"
 #include "HeadlessGame.h"
 #include "Simulation.h"
@@ -13,9 +15,22 @@
 
 namespace {
 
+// One folder per process: ctest may run this test in several build trees at once.
 std::filesystem::path Folder(const std::string& name) {
-  return std::filesystem::temp_directory_path() / ("dungeon-sim-test-" + name);
+  return std::filesystem::temp_directory_path() /
+         ("dungeon-sim-test-" + std::to_string(::getpid()) + "-" + name);
 }
+
+// Runs one simulation and removes its folder afterwards.
+struct SimRun {
+  explicit SimRun(SimOptions o) : options(std::move(o)), sim(options) {}
+  ~SimRun() {
+    std::error_code ignored;
+    std::filesystem::remove_all(options.outDir, ignored);
+  }
+  SimOptions options;
+  Simulation sim;
+};
 
 SimOptions Options(const std::string& policy, double hours, std::uint32_t seed, const std::string& name) {
   SimOptions o;
@@ -65,7 +80,8 @@ AwayPay PlayThenLeave(double minutes, double hours, const std::string& name) {
 }  // namespace
 
 TEST(Balance, AnActivePlayerMeetsTheFirstBossSoonAndKeepsProgressing) {
-  Simulation sim(Options("active", 1.0, 1, "active"));
+  SimRun run(Options("active", 1.0, 1, "active"));
+  Simulation& sim = run.sim;
   ASSERT_TRUE(sim.Run());
   const auto& s = sim.Summary();
   const auto& rows = sim.Result().Rows();
@@ -89,10 +105,14 @@ TEST(Balance, AnActivePlayerMeetsTheFirstBossSoonAndKeepsProgressing) {
   EXPECT_GE(s.levelsStrengthened, 1);
   EXPECT_GE(s.talentsLearned, 1);
   EXPECT_GE(s.last.level, 8);
+  // The report a designer reads.
+  for (const char* file : {"timeline.csv", "summary.json", "progress.svg"})
+    EXPECT_GT(std::filesystem::file_size(run.options.outDir / file), 100u) << file;
 }
 
 TEST(Balance, ACasualPlayerProgressesOnShortVisits) {
-  Simulation sim(Options("casual", 24.0, 2, "casual"));
+  SimRun run(Options("casual", 24.0, 2, "casual"));
+  Simulation& sim = run.sim;
   ASSERT_TRUE(sim.Run());
   const auto& s = sim.Summary();
   EXPECT_GE(s.restarts, 5);
@@ -119,8 +139,10 @@ TEST(Balance, ADayAwayPaysAMeaningfulButCappedAmount) {
 }
 
 TEST(Balance, TheSameSeedPlaysTheSameGame) {
-  Simulation a(Options("active", 0.5, 7, "same-a"));
-  Simulation b(Options("active", 0.5, 7, "same-b"));
+  SimRun runA(Options("active", 0.5, 7, "same-a"));
+  SimRun runB(Options("active", 0.5, 7, "same-b"));
+  Simulation& a = runA.sim;
+  Simulation& b = runB.sim;
   ASSERT_TRUE(a.Run());
   ASSERT_TRUE(b.Run());
   ASSERT_EQ(a.Result().Rows().size(), b.Result().Rows().size());

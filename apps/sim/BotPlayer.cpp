@@ -18,7 +18,6 @@
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Tweens.h"
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
 #include "rewards/Daily_Manager.h"
@@ -57,6 +56,17 @@ const Save_Data* Save() {
 }
 
 sRoot_InitRoot* Root() { return sRoot_InitRoot::instance; }
+
+// SIM_DEBUG=1: the board when no card answers, each shop visit's offers;
+// SIM_TAPS=1: every fight tap.
+bool DebugOn() {
+  static const bool on = std::getenv("SIM_DEBUG") != nullptr;
+  return on;
+}
+bool TapsOn() {
+  static const bool on = std::getenv("SIM_TAPS") != nullptr;
+  return on;
+}
 
 std::int64_t Gold() {
   const Save_Data* save = Save();
@@ -150,12 +160,7 @@ bool BotPlayer::OpenTab(int index) {
 
 void BotPlayer::Fight() {
   auto* board = sBattleCard_Logic::intance;
-  if (!board || board->IsNextRowPending() || !game_.Active("//Panel_Battle")) {
-    if (getenv("SIM_DEBUG"))
-      fprintf(stderr, "%.1f no fight: board %d pending %d battle shown %d\n", game_.WallSeconds(), board != nullptr,
-              board && board->IsNextRowPending(), game_.Active("//Panel_Battle"));
-    return;
-  }
+  if (!board || board->IsNextRowPending() || !game_.Active("//Panel_Battle")) return;
   const Player_Manager* players = Root() ? Root()->player_manager.get() : nullptr;
   const Player_Data* hero = players ? players->Player_battle_Data.get() : nullptr;
   // The hero card's life bar.
@@ -196,7 +201,7 @@ void BotPlayer::Fight() {
     }
   }
   if (!best) {
-    if (getenv("SIM_DEBUG")) {
+    if (DebugOn()) {
       for (const auto& card : board->BattleCardList) {
         platform::Node* node = card ? card->node_Card.get() : nullptr;
         platform::Node* button = node ? node->Find("Button_Click") : nullptr;
@@ -206,19 +211,16 @@ void BotPlayer::Fight() {
                 button && button->ActiveInHierarchy(), b && b->interactable,
                 card && card->monster_data ? card->monster_data->nowlife : -1, node ? node->LocalPosition().x : 0.f,
                 node ? node->LocalPosition().y : 0.f, node ? node->LocalScale().x : 0.f);
-        if (node)
-          fprintf(stderr, "  tweening %d, tweens %zu\n", platform::Tweens::IsTweening(node->Name()),
-                  platform::Tweens::ActiveCount());
       }
     }
     return;
   }
-  if (getenv("SIM_TAPS")) {
+  if (TapsOn()) {
     const auto* m = bestCard && bestCard->monster_data ? bestCard->monster_data.get() : nullptr;
     fprintf(stderr, "%.1f tap %s kind %d life %d hero %d/%d\n", game_.WallSeconds(), best->Parent()->Name().c_str(),
             bestCard->triggerType, m ? m->nowlife : -1, hero ? hero->nowlife : -1, hero ? hero->Maxlife : -1);
   }
-  if (!Tap(best) && getenv("SIM_DEBUG")) {
+  if (!Tap(best) && DebugOn()) {
     const platform::Vec3 at = best->WorldPosition();
     std::string chain;
     for (const platform::Node* n = platform::EventSystem::Current().Raycast({at.x, at.y}); n; n = n->Parent())
@@ -389,7 +391,7 @@ void BotPlayer::VisitShop() {
     if (item->type != 1 || !offer.item_data) return false;
     return offer.item_data->score > WornScore(*items, item->pos);
   };
-  if (getenv("SIM_DEBUG"))
+  if (DebugOn())
     for (const auto& [offerId, offer] : *shop->Dic_NowShop)
       if (offer && offer->shop_basedata)
         fprintf(stderr, "offer %d item %d sell %d cost %d x %d item row %d cell %d worth %d gold %lld\n", offerId,

@@ -147,11 +147,12 @@ SoakResult RunSoak(const SoakOptions& options) {
           if (const Save_Data* record = Record()) {
             s.record = record->MaxDungeon % 100000;
             s.level = record->PlayerLevel;
+            if (record->Dic_PlayerItem) s.bagRecords = static_cast<int>(record->Dic_PlayerItem->size());
           }
           result.samples.push_back(s);
           if (options.progress)
-            std::fprintf(stderr, "soak: %5.1f h  nodes %ld  rss %ld KiB  heap %ld KiB  errors %d  record %d\n",
-                         s.hour, s.nodes, s.rssKiB, s.heapKiB, s.errors, s.record);
+            std::fprintf(stderr, "soak: %5.1f h  nodes %ld  rss %ld KiB  heap %ld KiB  errors %d  record %d  bag %d\n",
+                         s.hour, s.nodes, s.rssKiB, s.heapKiB, s.errors, s.record, s.bagRecords);
           nextSample += sampleEvery;
         }
         if (now >= total) break;
@@ -180,14 +181,20 @@ SoakResult RunSoak(const SoakOptions& options) {
   std::filesystem::remove_all(options.dataDir, ignored);
 
   for (const auto& [text, count] : expected) result.expectedErrorKinds.push_back(std::to_string(count) + " x " + text);
-  std::vector<long> nodes, memory;
+  std::vector<long> nodes, memory, resident;
   for (const SoakSample& s : result.samples) {
     nodes.push_back(s.nodes);
     memory.push_back(s.heapKiB);
+    resident.push_back(s.rssKiB);
   }
   // A few dozen nodes come and go with what is on screen at the moment.
   result.nodesVerdict = FlatnessVerdict(nodes, 50, "live node count");
   result.memoryVerdict = FlatnessVerdict(memory, 2048, "heap in use (KiB)");
+#if !defined(__SANITIZE_ADDRESS__)
+  // The sanitizer keeps freed blocks in a quarantine of up to 256 MB, so its
+  // resident size grows by design; there the heap figure above decides.
+  result.residentVerdict = FlatnessVerdict(resident, 4096, "resident memory (KiB)");
+#endif
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;
 }
@@ -201,10 +208,10 @@ std::string FormatSummary(const SoakResult& r) {
                 r.hours, r.wallSeconds, r.restarts, r.taps, r.errorLines, r.unexpectedErrors.size(), r.warningLines,
                 r.saveMismatches.size());
   out += line;
-  out += "  hour  session  nodes  rss KiB  heap KiB  errors  record  level\n";
+  out += "  hour  session  nodes  rss KiB  heap KiB  errors  record  level  bag\n";
   for (const SoakSample& s : r.samples) {
-    std::snprintf(line, sizeof line, "%6.1f  %7d  %5ld  %7ld  %8ld  %6d  %6d  %5d\n", s.hour, s.session, s.nodes,
-                  s.rssKiB, s.heapKiB, s.errors, s.record, s.level);
+    std::snprintf(line, sizeof line, "%6.1f  %7d  %5ld  %7ld  %8ld  %6d  %6d  %5d  %3d\n", s.hour, s.session,
+                  s.nodes, s.rssKiB, s.heapKiB, s.errors, s.record, s.level, s.bagRecords);
     out += line;
   }
   for (const std::string& e : r.expectedErrorKinds) out += "  expected error: " + e + "\n";
@@ -212,6 +219,7 @@ std::string FormatSummary(const SoakResult& r) {
   for (const std::string& m : r.saveMismatches) out += "  SAVE MISMATCH: " + m + "\n";
   if (!r.nodesVerdict.empty()) out += "  " + r.nodesVerdict + "\n";
   if (!r.memoryVerdict.empty()) out += "  " + r.memoryVerdict + "\n";
+  if (!r.residentVerdict.empty()) out += "  " + r.residentVerdict + "\n";
   out += r.Passed() ? "soak: PASSED\n" : "soak: FAILED\n";
   return out;
 }

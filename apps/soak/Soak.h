@@ -28,6 +28,7 @@ struct SoakSample {
   int errors = 0;       // error lines so far
   int record = 0;       // deepest layer so far
   int level = 0;
+  int bagRecords = 0;   // bag records (each has a cell on the bag screen)
 };
 
 struct SoakResult {
@@ -44,10 +45,11 @@ struct SoakResult {
   std::vector<SoakSample> samples;
   std::string nodesVerdict;  // empty when flat
   std::string memoryVerdict;
+  std::string residentVerdict;  // judged only without the address sanitizer
 
   bool Passed() const {
     return started && unexpectedErrors.empty() && saveMismatches.empty() && nodesVerdict.empty() &&
-           memoryVerdict.empty();
+           memoryVerdict.empty() && residentVerdict.empty();
   }
 };
 

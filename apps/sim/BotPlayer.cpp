@@ -36,10 +36,14 @@ constexpr double ActiveTapSeconds = 0.35;
 constexpr double CasualTapSeconds = 0.6;
 // Chores every so often while playing.
 constexpr double ChoreSeconds = 5 * 60;
-// At most this many bag, slot and talent actions per chore, so one chore stays short.
-constexpr int ActionsPerChore = 40;
-// Gold kept back from slots and the shop: the event cards need some.
-constexpr std::int64_t GoldReserve = 20000;
+// At most this many bag, slot and talent actions per chore, so one chore stays
+// short; a casual player back after hours has more to spend and does more.
+constexpr int ActiveActionsPerChore = 40;
+constexpr int CasualActionsPerChore = 160;
+// Gold kept back from slots and the shop: at least this, and enough for a few
+// of the dearest event cards seen, whose permanent bonuses pay best.
+constexpr std::int64_t MinGoldReserve = 20000;
+constexpr int EventCardsReserved = 4;
 // Gems kept when refreshing the shop.
 constexpr int GemReserve = 30;
 constexpr int ShopRefreshGems = 30;
@@ -152,6 +156,14 @@ void BotPlayer::CloseTips() {
   }
 }
 
+std::int64_t BotPlayer::GoldReserve() const {
+  return std::max(MinGoldReserve, eventCost_ * EventCardsReserved);
+}
+
+int BotPlayer::ActionsPerChore() const {
+  return pace_ == Pace::Casual ? CasualActionsPerChore : ActiveActionsPerChore;
+}
+
 bool BotPlayer::OpenTab(int index) {
   const bool tapped = TapPath("//Panel_Com/ComButtonList/Button" + std::to_string(index));
   game_.Advance(SettleSeconds);
@@ -184,7 +196,8 @@ void BotPlayer::Fight() {
       case card_trigger::Life:
       case card_trigger::Attack:
       case card_trigger::Defense:
-        score = gold >= static_cast<std::int64_t>(card->Value) * board->attItemCost * 2 ? 1500 + card->Value : -2000;
+        eventCost_ = std::max(eventCost_, static_cast<std::int64_t>(card->Value) * board->attItemCost);
+        score = gold >= static_cast<std::int64_t>(card->Value) * board->attItemCost ? 1500 + card->Value : -2000;
         break;
       case card_trigger::Monster:
       case card_trigger::Boss:
@@ -237,7 +250,8 @@ void BotPlayer::UseBoxesAndEquip() {
     ++missing_;
     return;
   }
-  for (int action = 0; action < ActionsPerChore; ++action) {
+  const int actions = ActionsPerChore();
+  for (int action = 0; action < actions; ++action) {
     // The first record worth acting on, in bag order: boxes are opened, a
     // piece better than the worn one is put on, a worse one is sold.
     enum class Act { Use, Equip, Sell };
@@ -279,7 +293,8 @@ void BotPlayer::UseBoxesAndEquip() {
 void BotPlayer::StrengthenSlots() {
   Item_Manager* items = Root() ? Root()->item_Manager.get() : nullptr;
   if (!items || !game_.Active("//Panel_Item")) return;
-  for (int action = 0; action < ActionsPerChore; ++action) {
+  const int actions = ActionsPerChore();
+  for (int action = 0; action < actions; ++action) {
     // The cheapest next level first, while the gold above the reserve pays it.
     int pos = -1;
     std::int64_t cost = std::numeric_limits<std::int64_t>::max();
@@ -290,20 +305,24 @@ void BotPlayer::StrengthenSlots() {
         pos = slot;
       }
     }
-    if (pos < 0 || Gold() - cost < GoldReserve) return;
+    if (pos < 0 || Gold() - cost < GoldReserve()) return;
     // A worn piece opens the item tips, an empty slot the upgrade tips.
     if (!TapPath("//Panel_Item/EquipBoard/" + std::to_string(pos))) return;
     game_.Advance(SettleSeconds);
-    const char* upgrade = game_.Active("//Panel_UpgradeTips") ? "//Panel_UpgradeTips/Card/Button_Upgrade"
-                                                              : "//Panel_ItemTips/Card/Item_EquipInfo/Button_Upgrade";
+    const std::string upgrade = game_.Active("//Panel_UpgradeTips")
+                                    ? "//Panel_UpgradeTips/Card/Button_Upgrade"
+                                    : "//Panel_ItemTips/Card/Item_EquipInfo/Button_Upgrade";
     const int before = items->Array_PlayerStrengthen ? items->Array_PlayerStrengthen->at(pos) : 0;
-    // Several levels on one slot while the panel is open.
-    for (int i = 0; i < 10 && action < ActionsPerChore; ++i, ++action) {
+    // Several levels on one slot while the panel is open; five at a time when
+    // the gold clearly covers them (each level costs a little more).
+    for (int i = 0; i < 10 && action < actions; ++i, ++action) {
       const auto next = items->Get_StrengthenNextCost(pos);
-      if (!next || Gold() - next->money < GoldReserve) break;
+      if (!next || Gold() - next->money < GoldReserve()) break;
       const auto& levels = items->Array_PlayerStrengthen;
       const int level = levels ? levels->at(pos) : 0;
-      if (!TapPath(upgrade) || !levels || levels->at(pos) == level) break;
+      const bool five = Gold() - GoldReserve() >= 6 * static_cast<std::int64_t>(next->money);
+      if (!TapPath(five ? upgrade + "X5" : upgrade) || !levels || levels->at(pos) == level) break;
+      if (five) action += 4;
     }
     const int after = items->Array_PlayerStrengthen ? items->Array_PlayerStrengthen->at(pos) : 0;
     strengthened_ += after - before;
@@ -321,7 +340,8 @@ void BotPlayer::LearnTalents() {
   }
   platform::Node* content = game_.Find("//Panel_Talent/ScrollView_Skill/Content");
   if (!content) return;
-  for (int action = 0; action < ActionsPerChore && talents->ResidueTalentPoint > 0; ++action) {
+  const int actions = ActionsPerChore();
+  for (int action = 0; action < actions && talents->ResidueTalentPoint > 0; ++action) {
     // The screen marks what can be learnt now; the cheapest such talent first.
     platform::Node* cell = nullptr;
     int cheapest = std::numeric_limits<int>::max();
@@ -381,7 +401,7 @@ void BotPlayer::VisitShop() {
   auto worth = [&](const Shop_Data& offer) {
     const Shop_BaseData* row = offer.shop_basedata.get();
     if (offer.isSell != 1 || !row) return false;
-    const bool gold = row->costtype == 1 && Gold() - row->costvalue >= GoldReserve;
+    const bool gold = row->costtype == 1 && Gold() - row->costvalue >= GoldReserve();
     const bool gems = row->costtype == 2 && Gems() - row->costvalue >= GemReserve + ShopRefreshGems;
     if (!gold && !gems) return false;
     // The offer's cell shows its item.
@@ -421,7 +441,7 @@ void BotPlayer::VisitShop() {
       if (game_.Active("//Panel_Tips")) TapPath("//Panel_Tips/Card/Button_Back");
     }
     // A paid redraw pays only once nothing good is left and gems are to spare.
-    if (pass > 0 || Gems() < ShopRefreshGems + GemReserve * 2 || Gold() < GoldReserve + RefreshGold) break;
+    if (pass > 0 || Gems() < ShopRefreshGems + GemReserve * 2 || Gold() < GoldReserve() + RefreshGold) break;
     if (!TapPath("//Panel_Shop/Card/Button_Refresh")) break;
     game_.Advance(SettleSeconds);
     ++refreshes_;

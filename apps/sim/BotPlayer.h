@@ -1,6 +1,7 @@
 #pragma once
 // A player made of taps: it looks at the screen (and reads the state a
 // player could see) and acts only by tapping nodes through the real input.
+#include <cstdint>
 #include <string>
 
 class HeadlessGame;
@@ -47,6 +48,8 @@ class BotPlayer {
   void CloseTips();
   void Fight();
   bool OpenTab(int index);
+  int ActionsPerChore() const;
+  std::int64_t GoldReserve() const;
   void UseBoxesAndEquip();
   void StrengthenSlots();
   void LearnTalents();
@@ -60,6 +63,8 @@ class BotPlayer {
   double firstBossMinute_ = -1.0;
   int bossKills_ = 0;
   int logToken_ = 0;
+  // The dearest event card seen so far.
+  std::int64_t eventCost_ = 0;
   int boxes_ = 0, equipped_ = 0, sold_ = 0, strengthened_ = 0, talents_ = 0, bought_ = 0, daily_ = 0,
       refreshes_ = 0, missing_ = 0;
 };

@@ -62,7 +62,8 @@ void HeadlessGame::Advance(double seconds) {
     const double step = seconds < FrameSeconds ? seconds : FrameSeconds;
     clock_->AdvanceSeconds(step);
     wallSeconds_ += step;
-    platform::Engine::Advance(step);
+    platform::Engine::Advance(step);  // one frame: the advance step is FrameSeconds
+    ++frames_;
     seconds -= step;
   }
 }

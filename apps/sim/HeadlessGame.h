@@ -46,11 +46,14 @@ class HeadlessGame {
   bool Active(std::string_view path) const;
 
   double WallSeconds() const { return wallSeconds_; }
+  // Engine frames run so far, over every boot.
+  long long Frames() const { return frames_; }
   bool Running() const { return running_; }
 
  private:
   std::filesystem::path dataFolder_;
   std::shared_ptr<platform::FakeClock> clock_;
   double wallSeconds_ = 0.0;
+  long long frames_ = 0;
   bool running_ = false;
 };

@@ -157,6 +157,8 @@ bool Simulation::Run() {
   summary_.simSecondsPerWallSecond = wall > 0 ? total / wall : 0.0;
   summary_.peakMemoryKiB = PeakMemoryKiB();
   summary_.taps = bot.Taps();
+  summary_.frames = game.Frames();
+  summary_.microsPerFrame = game.Frames() > 0 ? wall * 1e6 / static_cast<double>(game.Frames()) : 0.0;
   summary_.firstBossMinute = bot.FirstBossMinute();
   summary_.bossKills = bot.BossKills();
   summary_.boxesOpened = bot.BoxesOpened();
@@ -182,6 +184,8 @@ bool Simulation::WriteReport() const {
   j["sim_seconds_per_wall_second"] = summary_.simSecondsPerWallSecond;
   j["peak_memory_kib"] = summary_.peakMemoryKiB;
   j["restarts"] = summary_.restarts;
+  j["frames"] = summary_.frames;
+  j["micros_per_frame"] = summary_.microsPerFrame;
   j["taps"] = summary_.taps;
   j["first_boss_minute"] = summary_.firstBossMinute;
   j["boss_kills"] = summary_.bossKills;

@@ -15,6 +15,8 @@ struct SimSummary {
   double simSecondsPerWallSecond = 0.0;
   long peakMemoryKiB = 0;
   int restarts = 0;
+  long long frames = 0;
+  double microsPerFrame = 0.0;  // wall time per engine frame, the bot's own work included
   int taps = 0;
   double firstBossMinute = -1.0;  // first kill of a boss, as the game logs it
   int bossKills = 0;

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   const auto& s = sim.Summary();
   std::printf("\n%g simulated hours in %.1f s (%.0f x real time), peak memory %ld KiB\n", s.simulatedHours,
               s.wallSeconds, s.simSecondsPerWallSecond, s.peakMemoryKiB);
+  std::printf("%lld frames, %.1f us of wall time per frame (bot included), %d taps\n", s.frames, s.microsPerFrame,
+              s.taps);
   std::printf("layer %d (record %d), level %d, gold %lld, gems %d, power %d, deaths %d, talents %d\n",
               s.last.layer, s.last.record, s.last.level, static_cast<long long>(s.last.gold), s.last.gems,
               s.last.power, s.last.deaths, s.last.talents);

@@ -1,10 +1,10 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+
+#include "platform/FileText.h"
 
 namespace platform {
 namespace {
@@ -27,13 +27,7 @@ ResourceState& State() {
 
 constexpr const char* kTextExtensions[] = {".csv", ".json", ".xml", ".txt"};
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::optional<std::string> ReadFile(const std::filesystem::path& file) { return FileText::Read(file); }
 
 }  // namespace
 

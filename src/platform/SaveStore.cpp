@@ -1,13 +1,12 @@
 #include "platform/SaveStore.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/FileText.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -18,14 +17,7 @@ std::function<void(const std::filesystem::path&)>& WriteListener() {
   return listener;
 }
 
-std::optional<std::string> ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
+std::optional<std::string> ReadAll(const std::filesystem::path& file) { return FileText::Read(file); }
 
 // Writes and flushes the whole text to `file` (created or truncated).
 bool WriteAll(const std::filesystem::path& file, const std::string& text) {

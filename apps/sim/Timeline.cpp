@@ -96,16 +96,25 @@ bool Timeline::WriteSvg(const std::filesystem::path& file, const std::string& ti
                   X(h * 60), H - bottom + 20, h);
     s << buf;
   }
+  // A red tick on the time axis at each defeat.
+  int deaths = 0;
+  for (const auto& r : rows_) {
+    if (r.deaths <= deaths) continue;
+    deaths = r.deaths;
+    std::snprintf(buf, sizeof buf, "<line x1=\"%.1f\" x2=\"%.1f\" y1=\"%.0f\" y2=\"%.0f\" stroke=\"#E0503C\" stroke-width=\"2\"/>\n",
+                  X(r.minute), X(r.minute), H - bottom, H - bottom - 10);
+    s << buf;
+  }
   s << Polyline(gold, "#E8B64C", 1.5) << Polyline(record, "#6B5230", 1.5) << Polyline(layer, "#4DB3F0", 2.0)
     << Polyline(level, "#63C46F", 2.0);
   // Legend.
-  const char* names[] = {"layer", "record", "level", "log10 gold (right)"};
-  const char* colours[] = {"#4DB3F0", "#6B5230", "#63C46F", "#E8B64C"};
-  for (int i = 0; i < 4; ++i) {
+  const char* names[] = {"layer", "record", "level", "log10 gold (right)", "defeat"};
+  const char* colours[] = {"#4DB3F0", "#6B5230", "#63C46F", "#E8B64C", "#E0503C"};
+  for (int i = 0; i < 5; ++i) {
     std::snprintf(buf, sizeof buf,
                   "<rect x=\"%.0f\" y=\"%.0f\" width=\"14\" height=\"4\" fill=\"%s\"/>"
                   "<text x=\"%.0f\" y=\"%.0f\" fill=\"#F2E8D5\">%s</text>\n",
-                  left + 10 + i * 150.0, H - 18, colours[i], left + 30 + i * 150.0, H - 12, names[i]);
+                  left + 10 + i * 160.0, H - 18, colours[i], left + 30 + i * 160.0, H - 12, names[i]);
     s << buf;
   }
   s << "</svg>\n";

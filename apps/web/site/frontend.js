@@ -51,11 +51,13 @@
 
   // ---------------------------------------------------------------- sprites
   const sprites = new Map();   // path -> HTMLImageElement (drawn once loaded)
+  let spriteArrived = false;   // a picture finished loading since the last draw
   function sprite(path) {
     let img = sprites.get(path);
     if (!img) {
       img = new Image();
       img.decoding = "async";
+      img.onload = () => { spriteArrived = true; };
       img.onerror = () => { img.failed = true; };
       img.src = "res/" + path + ".svg";
       sprites.set(path, img);
@@ -364,13 +366,24 @@
 
   let last = 0;
   let storeOpen = false;
+  let lastJson = "";
+  let lastSize = "";
   function loop(now) {
     const dt = last ? Math.min(MAX_DT, (now - last) / 1000) : 0;
     last = now;
-    let list;
-    try { list = JSON.parse(api.frame(dt)); }
-    catch (e) { fail(e); list = []; }
-    draw(list);
+    const json = api.frame(dt);
+    // An unchanged screen is not drawn again (phones keep their battery).
+    const size = canvas.width + "x" + canvas.height;
+    if (json !== lastJson || spriteArrived || size !== lastSize) {
+      lastJson = json;
+      lastSize = size;
+      spriteArrived = false;
+      let list;
+      try { list = JSON.parse(json); }
+      catch (e) { fail(e); list = []; }
+      draw(list);
+      hook.draws = (hook.draws || 0) + 1;
+    }
     handleSounds(api.sounds());
     hook.frames++;
     if (!hook.ready && api.ready()) {

@@ -9,6 +9,7 @@
 
 #include "BotPlayer.h"
 #include "HeadlessGame.h"
+#include "platform/Log.h"
 #include "Simulation.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
@@ -48,7 +49,8 @@ std::int64_t Gold() { return sRoot_SaveManager::instance->cDataSave->Gold_L; }
 
 struct AwayPay {
   std::int64_t playedGold = 0;  // gold earned (before spending) in the minutes of play before leaving
-  std::int64_t awayGold = 0;    // gold the return paid
+  std::int64_t awayGold = 0;    // gold the return paid (with the idle gold of the login's seconds)
+  bool offlineAward = false;    // the return paid an offline award (its log line)
 };
 
 // Plays `minutes` actively from a fresh save, leaves for `hours`, comes back.
@@ -69,9 +71,11 @@ AwayPay PlayThenLeave(double minutes, double hours, const std::string& name) {
   const std::int64_t left = Gold();
   game.Quit();
   game.PassOffline(hours * 3600);
+  platform::LogCapture log;
   EXPECT_TRUE(game.Boot());
   bot.Login();
   pay.awayGold = Gold() - left;
+  pay.offlineAward = log.ContainsSubstring(platform::LogLevel::Info, "结算金币");
   game.Quit();
   std::filesystem::remove_all(folder);
   return pay;
@@ -104,7 +108,10 @@ TEST(Balance, AnActivePlayerMeetsTheFirstBossSoonAndKeepsProgressing) {
   EXPECT_GE(s.piecesEquipped, 1);
   EXPECT_GE(s.levelsStrengthened, 1);
   EXPECT_GE(s.talentsLearned, 1);
-  EXPECT_GE(s.last.level, 8);
+  // Gear tiers open by hero level (29, 48, 67, 85, 104, ...): after an hour
+  // three to five are open, so neither stalled nor raced through.
+  EXPECT_GE(rows[60].level, 48);
+  EXPECT_LT(rows[60].level, 104);
   // The report a designer reads.
   for (const char* file : {"timeline.csv", "summary.json", "progress.svg"})
     EXPECT_GT(std::filesystem::file_size(run.options.outDir / file), 100u) << file;
@@ -136,6 +143,20 @@ TEST(Balance, ADayAwayPaysAMeaningfulButCappedAmount) {
   // that depth, and playing stays better than waiting: at most three hours' worth.
   EXPECT_GE(eight.awayGold, eight.playedGold) << "away " << eight.awayGold << ", played " << eight.playedGold;
   EXPECT_LE(eight.awayGold, eight.playedGold * 18) << "away " << eight.awayGold << ", played " << eight.playedGold;
+}
+
+// The time a session was played is never paid again as time away, even when
+// its own login paid nothing.
+TEST(Balance, ARestartWithNoTimeAwayPaysNothing) {
+  const AwayPay none = PlayThenLeave(5, 0, "away-none");
+  EXPECT_FALSE(none.offlineAward) << "paid " << none.awayGold;
+  // Under a minute away is not paid either.
+  const AwayPay short_ = PlayThenLeave(5, 50.0 / 3600, "away-short");
+  EXPECT_FALSE(short_.offlineAward) << "paid " << short_.awayGold;
+  // A minute away after such a session pays one minute, not the session.
+  const AwayPay minute = PlayThenLeave(5, 61.0 / 3600, "away-minute");
+  EXPECT_TRUE(minute.offlineAward);
+  EXPECT_LT(minute.awayGold, minute.playedGold);
 }
 
 TEST(Balance, TheSameSeedPlaysTheSameGame) {

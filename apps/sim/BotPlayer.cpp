@@ -18,6 +18,7 @@
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Slider.h"
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
 #include "rewards/Daily_Manager.h"
@@ -127,7 +128,10 @@ bool BotPlayer::TapPath(const std::string& path) { return Tap(game_.Find(path));
 
 bool BotPlayer::TapInView(platform::Node* node) {
   if (!node) return false;
-  if (!game_.Reachable(node)) game_.ScrollIntoView(node);
+  if (!game_.Reachable(node)) {
+    const bool shown = game_.ScrollIntoView(node);
+    if (DebugOn()) fprintf(stderr, "scrolled %s into view: %d\n", node->Name().c_str(), shown);
+  }
   return Tap(node);
 }
 
@@ -175,8 +179,11 @@ void BotPlayer::Fight() {
   if (!board || board->IsNextRowPending() || !game_.Active("//Panel_Battle")) return;
   const Player_Manager* players = Root() ? Root()->player_manager.get() : nullptr;
   const Player_Data* hero = players ? players->Player_battle_Data.get() : nullptr;
-  // The hero card's life bar.
-  const double life = hero && hero->Maxlife > 0 ? static_cast<double>(hero->nowlife) / hero->Maxlife : 1.0;
+  // The hero card's life bar, as the player sees it.
+  double life = 1.0;
+  if (platform::Node* bar = hero ? hero->node_battle_Slider.get() : nullptr)
+    if (const auto* slider = bar->GetComponentInChildren<platform::Slider>(true))
+      life = slider->Normalized();
   const std::int64_t gold = Gold();
 
   // What a player reads off the cards: rest when hurt, bonuses it can pay
@@ -230,8 +237,8 @@ void BotPlayer::Fight() {
   }
   if (TapsOn()) {
     const auto* m = bestCard && bestCard->monster_data ? bestCard->monster_data.get() : nullptr;
-    fprintf(stderr, "%.1f tap %s kind %d life %d hero %d/%d\n", game_.WallSeconds(), best->Parent()->Name().c_str(),
-            bestCard->triggerType, m ? m->nowlife : -1, hero ? hero->nowlife : -1, hero ? hero->Maxlife : -1);
+    fprintf(stderr, "%.1f tap %s kind %d life %d hero %d (bar %.2f)\n", game_.WallSeconds(),
+            best->Parent()->Name().c_str(), bestCard->triggerType, m ? m->nowlife : -1, hero ? hero->nowlife : -1, life);
   }
   if (!Tap(best) && DebugOn()) {
     const platform::Vec3 at = best->WorldPosition();

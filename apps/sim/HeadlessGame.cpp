@@ -16,13 +16,14 @@
 #include "platform/Resources.h"
 #include "platform/ScrollRect.h"
 
-HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed)
+HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed, double clockOffsetSeconds)
     : dataFolder_(std::move(dataFolder)) {
   std::filesystem::create_directories(dataFolder_);
   platform::Paths::SetDataFolder(dataFolder_);
   platform::Resources::SetRoot(GAME_RESOURCE_DIR);
   // A Monday morning, so the daily track starts at its beginning.
   clock_ = std::make_shared<platform::FakeClock>(platform::DateTime::FromParts(2027, 1, 4, 9, 0, 0));
+  clock_->AdvanceSeconds(clockOffsetSeconds);
   platform::Clock::SetCurrent(clock_);
   platform::SharedRandom::InitState(seed);
   platform::SystemRandom::SeedSequence(seed);

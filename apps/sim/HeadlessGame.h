@@ -18,7 +18,9 @@ class HeadlessGame {
   // Frames of this length while time advances (exact wake-ups in between).
   static constexpr double FrameSeconds = 0.1;
 
-  HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed);
+  // The clock starts `clockOffsetSeconds` after a fixed Monday morning (a
+  // continued run starts where the earlier one stopped).
+  HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed, double clockOffsetSeconds = 0.0);
   ~HeadlessGame();
 
   // Loads the first scene (the game root starts everything).

@@ -89,7 +89,13 @@ bool Simulation::Run() {
     std::error_code ignored;
     std::filesystem::remove_all(options_.dataDir, ignored);
   }
-  HeadlessGame game(options_.dataDir, options_.seed);
+  // A continued run goes on from the clock the earlier one stopped at, so
+  // the save's stamps never lie in the future.
+  const std::filesystem::path clockFile = options_.dataDir / "sim-clock.txt";
+  double clockOffset = 0.0;
+  if (std::ifstream in(clockFile); in) in >> clockOffset;
+  if (!(clockOffset >= 0.0)) clockOffset = 0.0;
+  HeadlessGame game(options_.dataDir, options_.seed, clockOffset);
   BotPlayer bot(game, options_.policy == "casual" ? BotPlayer::Pace::Casual : BotPlayer::Pace::Active);
   if (!game.Boot() || !sRoot_InitRoot::instance) {
     std::fprintf(stderr, "dungeon-sim: the game root did not start\n");
@@ -150,6 +156,7 @@ bool Simulation::Run() {
     std::fputc('\n', stderr);
   }
   game.Quit();
+  if (std::ofstream out(clockFile); out) out << (clockOffset + game.WallSeconds()) << "\n";
 
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary_.simulatedHours = options_.hours;

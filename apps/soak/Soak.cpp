@@ -17,6 +17,8 @@
 #include "platform/Node.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
+#include "skills/Buff_Data.h"
+#include "skills/Buff_Manager.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -78,11 +80,19 @@ std::vector<std::string> DiffRecords(const nlohmann::json& before, const nlohman
   auto describe = [](const nlohmann::json& j, const std::string& key) {
     return j.contains(key) ? Shorten(j.at(key).dump()) : std::string("(absent)");
   };
+  // The shop redraws its offers at the first start of a new day and moves its
+  // stamp forward; only then may those two differ.
+  const auto stamp = [](const nlohmann::json& j) {
+    const auto it = j.find("ShopRefreshTime");
+    return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+  };
+  const bool shopRedrawn = stamp(after) > stamp(before);
   std::map<std::string, bool> keys;
   for (const auto& [key, value] : before.items()) keys[key] = true;
   for (const auto& [key, value] : after.items()) keys[key] = true;
   for (const auto& [key, unused] : keys) {
     if (IsSessionStamp(key)) continue;
+    if (shopRedrawn && (key == "ShopRefreshTime" || key == "Dic_NowShop")) continue;
     const bool same = before.contains(key) && after.contains(key) && before.at(key) == after.at(key);
     if (!same) diffs.push_back(key + ": " + describe(before, key) + " -> " + describe(after, key));
   }
@@ -149,10 +159,18 @@ SoakResult RunSoak(const SoakOptions& options) {
             s.level = record->PlayerLevel;
             if (record->Dic_PlayerItem) s.bagRecords = static_cast<int>(record->Dic_PlayerItem->size());
           }
+          const auto* root = sRoot_InitRoot::instance;
+          if (root && root->buff_manager && root->buff_manager->manager_buffList) {
+            const Buff_RecordTable& table = *root->buff_manager->manager_buffList;
+            s.buffTargets = static_cast<long>(table.size());
+            for (const auto& [target, records] : table)
+              for (const auto& [id, record] : records)
+                if (record) s.buffInstances += static_cast<long>(record->overlying_bufflist.size());
+          }
           result.samples.push_back(s);
           if (options.progress)
-            std::fprintf(stderr, "soak: %5.1f h  nodes %ld  rss %ld KiB  heap %ld KiB  errors %d  record %d  bag %d\n",
-                         s.hour, s.nodes, s.rssKiB, s.heapKiB, s.errors, s.record, s.bagRecords);
+            std::fprintf(stderr, "soak: %5.1f h  nodes %ld  rss %ld KiB  heap %ld KiB  errors %d  record %d  buffs %ld/%ld\n",
+                         s.hour, s.nodes, s.rssKiB, s.heapKiB, s.errors, s.record, s.buffTargets, s.buffInstances);
           nextSample += sampleEvery;
         }
         if (now >= total) break;
@@ -208,10 +226,11 @@ std::string FormatSummary(const SoakResult& r) {
                 r.hours, r.wallSeconds, r.restarts, r.taps, r.errorLines, r.unexpectedErrors.size(), r.warningLines,
                 r.saveMismatches.size());
   out += line;
-  out += "  hour  session  nodes  rss KiB  heap KiB  errors  record  level  bag\n";
+  out += "  hour  session  nodes  rss KiB  heap KiB  errors  record  level  bag  buff targets  buff instances\n";
   for (const SoakSample& s : r.samples) {
-    std::snprintf(line, sizeof line, "%6.1f  %7d  %5ld  %7ld  %8ld  %6d  %6d  %5d  %3d\n", s.hour, s.session,
-                  s.nodes, s.rssKiB, s.heapKiB, s.errors, s.record, s.level, s.bagRecords);
+    std::snprintf(line, sizeof line, "%6.1f  %7d  %5ld  %7ld  %8ld  %6d  %6d  %5d  %3d  %12ld  %14ld\n", s.hour,
+                  s.session, s.nodes, s.rssKiB, s.heapKiB, s.errors, s.record, s.level, s.bagRecords, s.buffTargets,
+                  s.buffInstances);
     out += line;
   }
   for (const std::string& e : r.expectedErrorKinds) out += "  expected error: " + e + "\n";

@@ -29,6 +29,8 @@ struct SoakSample {
   int record = 0;       // deepest layer so far
   int level = 0;
   int bagRecords = 0;   // bag records (each has a cell on the bag screen)
+  long buffTargets = 0;   // fighters with buff records (kept after they die)
+  long buffInstances = 0; // effect instances held in those records
 };
 
 struct SoakResult {

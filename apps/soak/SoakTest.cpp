@@ -1,8 +1,10 @@
 // A short soak of the real game, and the two judgements the long one rests on.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "Soak.h"
 
@@ -42,13 +44,25 @@ TEST(SoakJudgement, RecordDiffNamesChangedFieldsButNotSessionStamps) {
   EXPECT_EQ(diffs[2], "PlayerLevel: 3 -> (absent)");
 }
 
-TEST(Soak, SixHoursWithHourlyRestartsStayHealthy) {
+TEST(SoakJudgement, TheShopMayChangeOnlyWhenItsDayStampMovedOn) {
+  const nlohmann::json before = {{"ShopRefreshTime", 100}, {"Dic_NowShop", {{"1", 0}}}};
+  nlohmann::json after = before;
+  after["Dic_NowShop"]["1"] = 1;
+  EXPECT_EQ(DiffRecords(before, after).size(), 1u) << "offers changed on the same day";
+  after["ShopRefreshTime"] = 200;
+  EXPECT_TRUE(DiffRecords(before, after).empty()) << "the daily redraw";
+  after["ShopRefreshTime"] = 50;
+  EXPECT_EQ(DiffRecords(before, after).size(), 2u) << "a stamp moved back";
+}
+
+TEST(Soak, ThreeHoursWithRestartsEveryHalfHourStayHealthy) {
   SoakOptions o;
-  o.hours = 6.0;
-  o.restartEveryHours = 1.0;
-  o.sampleEveryHours = 0.5;
+  o.hours = 3.0;
+  o.restartEveryHours = 0.5;
+  o.sampleEveryHours = 0.25;
   o.seed = 3;
-  o.dataDir = std::filesystem::temp_directory_path() / "game-soak-test";
+  // Its own folder: other build trees may run this test at the same time.
+  o.dataDir = std::filesystem::temp_directory_path() / ("game-soak-test-" + std::to_string(getpid()));
   o.progress = false;
   const SoakResult r = RunSoak(o);
   std::fputs(FormatSummary(r).c_str(), stdout);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "Soak.h"
 
 namespace {
@@ -15,7 +17,7 @@ const char* const Usage =
     "  --hours H          simulated hours of active play (default 72)\n"
     "  --restart-every H  quit and boot again from the save every H hours (default 3)\n"
     "  --sample-every H   nodes and memory are sampled every H hours (default 1)\n"
-    "  --data-dir DIR     save folder, emptied first (default: a folder under the temporary folder)\n";
+    "  --data-dir DIR     save folder, emptied first (default: a new folder under the temporary folder)\n";
 
 bool Positive(const char* text, double& out) {
   char* end = nullptr;
@@ -27,7 +29,7 @@ bool Positive(const char* text, double& out) {
 
 int main(int argc, char** argv) {
   SoakOptions o;
-  o.dataDir = std::filesystem::temp_directory_path() / "game-soak-data";
+  o.dataDir = std::filesystem::temp_directory_path() / ("game-soak-data-" + std::to_string(getpid()));
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;

@@ -210,10 +210,13 @@ void sRoot_SaveManager::Flush_PendingSave() {
 
 void sRoot_SaveManager::OnApplicationQuit() {
   platform::Log::Info("应用退出保存数据！");
-  if (cDataSave->IsReceived == 1) {
-    cDataSave->LogoutTime = TimeController::GetTimeStamp(platform::Clock::Current().LocalNow());
-    cDataSave->IsReceived = 0;
-  }
+  // Time the game ran is never time away: the logout stamp moves at every
+  // quit. Moving it only after an offline award paid a whole session as time
+  // away whenever its login had paid nothing (back within a minute). It never
+  // moves back, so a clock set back cannot open the same hours again.
+  const int now = TimeController::GetTimeStamp(platform::Clock::Current().LocalNow());
+  if (cDataSave->IsReceived == 1 || now > cDataSave->LogoutTime) cDataSave->LogoutTime = now;
+  cDataSave->IsReceived = 0;
   StopRoutine(saver_);
   SaveAll();
 }

@@ -132,7 +132,7 @@ TEST_F(SaveFixture, UnreadableFileIsKeptAsideAndANewRecordStarts) {
   EXPECT_EQ(FileStore().LoadInt("GemNum"), 100);
 }
 
-TEST_F(SaveFixture, QuitMovesTheLogoutStampOnlyAfterAnOfflineAward) {
+TEST_F(SaveFixture, QuitMovesTheLogoutStampWithOrWithoutAnOfflineAward) {
   auto clock = std::make_shared<platform::FakeClock>(platform::DateTime::FromParts(2024, 3, 4, 10, 0, 0));
   platform::Clock::SetCurrent(clock);
   GameServices::Start();
@@ -141,13 +141,16 @@ TEST_F(SaveFixture, QuitMovesTheLogoutStampOnlyAfterAnOfflineAward) {
   LogCapture log;
   sRoot_SaveManager::instance->OnApplicationQuit();
   EXPECT_TRUE(log.Contains(LogLevel::Info, "应用退出保存数据！"));
-  EXPECT_EQ(FileStore().LoadInt("LogoutTime"), 1234);
+  // 2024-03-04 10:00:00 wall clock, counted from 1970-01-01 08:00:00. A run
+  // whose login paid nothing still ends its time in the game here.
+  EXPECT_EQ(FileStore().LoadInt("LogoutTime"), 1709517600);
   EXPECT_EQ(FileStore().LoadInt("GemNum"), 55);
 
+  Record().LogoutTime = 1234;
   Record().IsReceived = 1;
+  clock->AdvanceSeconds(60);
   sRoot_SaveManager::instance->OnApplicationQuit();
-  // 2024-03-04 10:00:00 wall clock, counted from 1970-01-01 08:00:00.
-  EXPECT_EQ(FileStore().LoadInt("LogoutTime"), 1709517600);
+  EXPECT_EQ(FileStore().LoadInt("LogoutTime"), 1709517660);
   EXPECT_EQ(FileStore().LoadInt("IsReceived"), 0);
 }
 

@@ -152,7 +152,8 @@ void sRoot_SaveManager::Load() {
   for (const MapKey& map : kMaps)
     if (const auto* field = FindField(map.key)) loadKey(*field, map.key, map.type);
   // Values no run of the game can produce: the new record's value instead. Negative
-  // balances are left alone, spending can make them.
+  // balances are left alone, spending can make them (gold, gems, and talent points:
+  // one point left buys a level that costs more).
   const Save_Data fresh;
   std::string outOfRange;
   auto atLeast = [&](const char* name, int& value, int lowest, int fallback) {
@@ -164,7 +165,6 @@ void sRoot_SaveManager::Load() {
   atLeast("PlayerExp", record.PlayerExp, 0, fresh.PlayerExp);
   atLeast("NowDungeon", record.NowDungeon, fresh.NowDungeon, fresh.NowDungeon);
   atLeast("MaxDungeon", record.MaxDungeon, fresh.MaxDungeon, fresh.MaxDungeon);
-  atLeast("ResidueTalentPoint", record.ResidueTalentPoint, 0, fresh.ResidueTalentPoint);
   atLeast("UsedTalentPoint", record.UsedTalentPoint, 0, fresh.UsedTalentPoint);
   if (badKeys.empty() && outOfRange.empty()) return;
 

@@ -219,13 +219,14 @@ TEST_F(BadSaveFixture, AbsurdRecordValuesDoNotStopTheWholeGame) {
   ASSERT_TRUE(GameBoot::Start());
   // Values no run can produce are named once and replaced; balances may be negative.
   EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error,
-                                    "values out of range: PlayerLevel -5, PlayerExp -100, NowDungeon 5, MaxDungeon -1, "
-                                    "ResidueTalentPoint -7 (the new record's values are used)"));
+                                    "values out of range: PlayerLevel -5, PlayerExp -100, NowDungeon 5, MaxDungeon -1 "
+                                    "(the new record's values are used)"));
   const Save_Data& loaded = Record();
   EXPECT_EQ(loaded.PlayerLevel, 1);
   EXPECT_EQ(loaded.NowDungeon, 9000000);
   EXPECT_EQ(loaded.MaxDungeon, 9000000);
   EXPECT_EQ(loaded.GemNum, -2147483647 - 1);
+  EXPECT_EQ(loaded.ResidueTalentPoint, -7);
   EXPECT_EQ(ReadText(folder / "SaveData.json.broken1"), text);
   platform::Engine::Advance(35.0);
   platform::Engine::Quit();

@@ -236,3 +236,24 @@ TEST_F(SaveFixture, FlushWritesOnlyAPendingRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Play can leave balances below zero (a last talent point buys a level that
+// costs two); the next start must load them as they are, with no complaint.
+TEST_F(SaveFixture, NegativeBalancesThatPlayMakesLoadAsSaved) {
+  GameServices::Start();
+  Record().ResidueTalentPoint = -1;
+  Record().GemNum = -30;
+  sRoot_SaveManager::instance->SaveAll();
+  GameServices::Stop();
+
+  LogCapture log;
+  GameServices::Start();
+  EXPECT_EQ(Record().ResidueTalentPoint, -1);
+  EXPECT_EQ(Record().GemNum, -30);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_FALSE(fs::exists(folder / "SaveData.json.broken1"));
+}
+
+}  // namespace

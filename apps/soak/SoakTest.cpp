@@ -1,4 +1,4 @@
-// A short soak of the real game, and the two judgements the long one rests on.
+// A short soak of the real game, and the judgements the long one rests on.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -106,7 +106,7 @@ std::string FlatnessVerdict(const std::vector<long>& series, long margin, const 
   const auto lastBegin = series.end() - static_cast<std::ptrdiff_t>(third);
   const long middle = *std::max_element(middleBegin, lastBegin);
   const long last = *std::max_element(lastBegin, series.end());
-  const long limit = middle + middle / 10 + margin;
+  const long limit = middle + middle / 20 + margin;
   if (last <= limit) return {};
   char text[200];
   std::snprintf(text, sizeof text, "%s not flat: peak %ld in the last third, %ld in the middle third (limit %ld)",
@@ -207,11 +207,11 @@ SoakResult RunSoak(const SoakOptions& options) {
   }
   // A few dozen nodes come and go with what is on screen at the moment.
   result.nodesVerdict = FlatnessVerdict(nodes, 50, "live node count");
-  result.memoryVerdict = FlatnessVerdict(memory, 2048, "heap in use (KiB)");
+  result.memoryVerdict = FlatnessVerdict(memory, 1024, "heap in use (KiB)");
 #if !defined(__SANITIZE_ADDRESS__)
   // The sanitizer keeps freed blocks in a quarantine of up to 256 MB, so its
   // resident size grows by design; there the heap figure above decides.
-  result.residentVerdict = FlatnessVerdict(resident, 4096, "resident memory (KiB)");
+  result.residentVerdict = FlatnessVerdict(resident, 2048, "resident memory (KiB)");
 #endif
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;

@@ -61,7 +61,7 @@ nlohmann::json SnapshotRecord();
 std::vector<std::string> DiffRecords(const nlohmann::json& before, const nlohmann::json& after);
 
 // Empty when the series is flat: the first third is warm-up, and the last
-// third's peak may not pass the middle third's by more than 10 % plus `margin`.
+// third's peak may not pass the middle third's by more than 5 % plus `margin`.
 // Otherwise a sentence with the figures.
 std::string FlatnessVerdict(const std::vector<long>& series, long margin, const char* what);
 

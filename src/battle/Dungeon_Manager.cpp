@@ -13,10 +13,7 @@
 #include "player/FloatToInt.h"
 #include "player/Player_Manager.h"
 #include "save/sRoot_SaveManager.h"
-#if __has_include("ui/UI_Manager.h")
 #include "ui/UI_Manager.h"
-#define GAME_HAS_UI_MANAGER 1
-#endif
 
 namespace {
 std::string Text(int id) {
@@ -64,11 +61,9 @@ void Dungeon_Manager::Failed_Dungeon() {
   if (IAwardTipsView::instance) {
     IAwardTipsView::instance->Show_AwardTips(UI_StringData::Panel_Tips, Text(21), content, 0.5f);
   }
-#ifdef GAME_HAS_UI_MANAGER
   else if (root && root->ui_manager) {
     root->ui_manager->Show_AwardTips(UI_StringData::Panel_Tips, nullptr, Text(21), content, 0.5f);
   }
-#endif
 }
 
 void Dungeon_Manager::Is_FailedOrNextWave() {

@@ -11,10 +11,7 @@
 #include "items/Item_TableRow.h"
 #include "platform/Log.h"
 #include "save/sRoot_SaveManager.h"
-#if __has_include("player/Attribute_Manager.h")
 #include "player/Attribute_Manager.h"
-#define ITEM_HAS_ATTRIBUTE_MANAGER 1
-#endif
 
 namespace {
 // 32-bit product that wraps instead of overflowing.
@@ -149,8 +146,6 @@ void Item_Attribute::Add_IiemUsedAttribute(int _kattributeType, int _value) {
 }
 
 void Item_Attribute::UpdateTotal_PlayerAttribute() {
-#ifdef ITEM_HAS_ATTRIBUTE_MANAGER
   if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->attribute_manager)
     sRoot_InitRoot::instance->attribute_manager->UpdateTotal_PlayerAttribute();
-#endif
 }

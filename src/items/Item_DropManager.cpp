@@ -11,15 +11,9 @@
 #include "items/RandomController.h"
 #include "platform/Log.h"
 #include "save/Money.h"
-#if __has_include("talents/Talent_Manager.h")
 #include "talents/Talent_Manager.h"
-#define DROP_HAS_TALENT_MANAGER 1
-#endif
-#if __has_include("player/Player_Manager.h") && __has_include("player/Player_LevelManager.h")
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
-#define DROP_HAS_PLAYER_MANAGER 1
-#endif
 
 Item_DropManager::Item_DropManager() = default;
 
@@ -120,18 +114,14 @@ void Item_DropManager::Grant(int _itemid, int _num) {
       if (sRoot_InitRoot::money) sRoot_InitRoot::money->Add_Gem(_num, false);
       break;
     case Data_String::type_TalentPoint:
-#ifdef DROP_HAS_TALENT_MANAGER
       if (root && root->talent_manager) {
         root->talent_manager->ResidueTalentPoint += _num;
         root->talent_manager->Save_Talent_BaseData();
       }
-#endif
       break;
     case Data_String::type_Exp:
-#ifdef DROP_HAS_PLAYER_MANAGER
       if (root && root->player_manager && root->player_manager->player_LevelManager)
         root->player_manager->player_LevelManager->upLevel(_num);
-#endif
       break;
     case Data_String::type_rnddrop:
       // Runs completely, with its own draws, before the next group.

@@ -13,10 +13,7 @@
 #include "rewards/Shop_Data.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
-#if __has_include("rewards/sShop_Logic.h")
 #include "rewards/sShop_Logic.h"
-#define ITEMTIPS_HAS_SHOP_VIEW 1
-#endif
 
 namespace {
 
@@ -188,9 +185,7 @@ void cPanel_ItemTips::Button_Use() {
 }
 
 void cPanel_ItemTips::Button_Buy() {
-#ifdef ITEMTIPS_HAS_SHOP_VIEW
   if (sShop_Logic::instance && Now_Shop_Data) sShop_Logic::instance->Buy_ShopItem(Now_Shop_Data);
-#endif
   Hide();
 }
 

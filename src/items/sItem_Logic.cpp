@@ -19,14 +19,8 @@
 #include "ui/UI_Manager.h"
 #include "ui/UiPlatform.h"
 #include "ui/cPanel_Tips.h"
-#if __has_include("ui/sRed_Logic.h")
 #include "ui/sRed_Logic.h"
-#define ITEMVIEW_HAS_RED_POINT 1
-#endif
-#if __has_include("talents/sTalent_Logic.h")
 #include "talents/sTalent_Logic.h"
-#define ITEMVIEW_HAS_TALENT_VIEW 1
-#endif
 
 sItem_Logic* sItem_Logic::instance = nullptr;
 
@@ -420,14 +414,10 @@ void sItem_Logic::SetFitterOn(bool on) {
 }
 
 void sItem_Logic::NotifyChanged(const std::shared_ptr<Item_Data>& record) {
-#ifdef ITEMVIEW_HAS_RED_POINT
   if (!sRed_Logic::instance) return;
-#ifdef ITEMVIEW_HAS_TALENT_VIEW
   if (record->item_basedata && record->item_basedata->type == kTalentMaterial && sTalent_Logic::instance)
     sTalent_Logic::instance->Show_AddIconToList();
-#endif
   sRed_Logic::instance->RedPoint_Item(true);
-#endif
   (void)record;
 }
 

@@ -12,16 +12,10 @@
 #include "player/Player_Data.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
-#if __has_include("items/Item_Attribute.h")
 #include "items/Item_Attribute.h"
 #include "items/Item_Manager.h"
-#define GAME_HAS_ITEM_ATTRIBUTE 1
-#endif
-#if __has_include("talents/Talent_Manager.h")
 #include "talents/Talent_GameBuff.h"
 #include "talents/Talent_Manager.h"
-#define GAME_HAS_TALENTS 1
-#endif
 
 namespace {
 constexpr int kSlots = static_cast<int>(attribute::Count);
@@ -55,12 +49,10 @@ void Attribute_Manager::UpdateTotal_PlayerAttribute() {
     if (root->player_manager->player_LevelManager)
       level = &root->player_manager->player_LevelManager->Total_PlayerAttribute;
   }
-#ifdef GAME_HAS_ITEM_ATTRIBUTE
   if (root && root->item_Manager && root->item_Manager->item_attribute) {
     items = &root->item_Manager->item_attribute->Total_IiemAttribute;
     used = root->item_Manager->item_attribute->Total_IiemUsedAttribute.get();
   }
-#endif
   Total_GameAttribute.assign(kSlots, 0);
   std::uint32_t power = 0;
   for (int i = 0; i < kSlots; ++i) {
@@ -89,7 +81,6 @@ int Attribute_Manager::Get_PlayerAttributByLevel(int Att_type) {
 }
 
 int Attribute_Manager::Get_GameBuffValue(std::string_view _Buff_effectType, int _InitValue) {
-#ifdef GAME_HAS_TALENTS
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
   if (root && root->talent_manager && root->talent_manager->talent_gamebuff) {
     Talent_GameBuff& buffs = *root->talent_manager->talent_gamebuff;
@@ -98,8 +89,5 @@ int Attribute_Manager::Get_GameBuffValue(std::string_view _Buff_effectType, int 
     if (buffs.Talent_GameBuffList.find(_Buff_effectType) != buffs.Talent_GameBuffList.end())
       return buffs.Get_GameBuffValue(_Buff_effectType, static_cast<float>(_InitValue));
   }
-#else
-  (void)_Buff_effectType;
-#endif
   return _InitValue;
 }

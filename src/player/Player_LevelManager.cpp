@@ -16,14 +16,8 @@
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
 #include "save/sRoot_SaveManager.h"
-#if __has_include("rewards/cAnalytics_Event.h")
 #include "rewards/cAnalytics_Event.h"
-#define GAME_HAS_ANALYTICS_EVENT 1
-#endif
-#if __has_include("talents/Talent_Manager.h")
 #include "talents/Talent_Manager.h"
-#define GAME_HAS_TALENTS 1
-#endif
 
 namespace {
 int Clamp(std::int64_t value) {
@@ -74,12 +68,10 @@ void Player_LevelManager::upLevel(int _addexp) {
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
   if (gained) {
     // Once per grant, however many levels it crossed.
-#ifdef GAME_HAS_TALENTS
     if (root && root->talent_manager) {
       root->talent_manager->ResidueTalentPoint += Data_String::AddPointToLevel;
       root->talent_manager->Save_Talent_BaseData();
     }
-#endif
     Update_PlayerAttribute(nowLevel);
     if (root && root->attribute_manager) root->attribute_manager->UpdateTotal_PlayerAttribute();
     if (root && root->player_manager) root->player_manager->Set_NowLife(0);
@@ -90,9 +82,7 @@ void Player_LevelManager::upLevel(int _addexp) {
   if (IMsgTipView::instance) IMsgTipView::instance->Create_DefaultToast(17, Data_String::TipType_Default, std::to_string(amount));
   Save_PlayerLevel();
   Update_PlayerLevel();
-#ifdef GAME_HAS_ANALYTICS_EVENT
   if (root && root->cAnalytics_Event) root->cAnalytics_Event->LogEvent_LevelUp();
-#endif
 }
 
 void Player_LevelManager::GetDungeonExp(int boss) {

@@ -11,10 +11,7 @@
 #include "rewards/cAnalytics_Event.h"
 #include "save/sRoot_SaveManager.h"
 
-#if __has_include("items/sItem_Logic.h")
 #include "items/sItem_Logic.h"
-#define GIFT_HAS_ITEM_VIEW 1
-#endif
 
 sGift_Logic* sGift_Logic::instance = nullptr;
 
@@ -50,13 +47,11 @@ void sGift_Logic::Init_Gift() {
 
 void sGift_Logic::Create_Gift() {
   Init_Gift();
-#ifdef GIFT_HAS_ITEM_VIEW
   platform::Node* listNode = list.get();
   const auto items = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager : nullptr;
   if (listNode && items && sItem_Logic::instance)
     for (const auto& [id, count] : gift_list)
       sItem_Logic::instance->Instantiate_ItemCell(items->Create_Item_Data(id, count), listNode, false);
-#endif
   if (sRoot_SaveManager::instance && sRoot_SaveManager::instance->cDataSave->NewBieGiftIsBuy == 1) Disable_Button();
 }
 

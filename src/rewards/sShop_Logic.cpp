@@ -17,10 +17,7 @@
 #include "ui/UI_Manager.h"
 #include "platform/Templates.h"
 
-#if __has_include("items/sItem_Logic.h")
 #include "items/sItem_Logic.h"
-#define SHOP_HAS_ITEM_VIEW 1
-#endif
 
 sShop_Logic* sShop_Logic::instance = nullptr;
 
@@ -74,12 +71,10 @@ void sShop_Logic::Init_ShopList() {
       offer->item_data = items->Create_Item_Data(row.itemid, row.sellnum);
       if (offer->item_data) offer->item_data->serialid = row.itemid;
     }
-#ifdef SHOP_HAS_ITEM_VIEW
     if (offer->item_data && sItem_Logic::instance)
       if (platform::Node* holder = cell->Find("ShopItemCell"))
         if (platform::Node* itemCell = sItem_Logic::instance->Instantiate_ItemCell(offer->item_data, holder, false))
           itemCell->SetLocalPosition({0.0f, 38.0f, 0.0f});
-#endif
     if (platform::Node* soldOut = cell->Find("Image_SellOut")) soldOut->SetActive(offer->isSell == 0);
   }
 }

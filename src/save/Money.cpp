@@ -7,10 +7,7 @@
 #include "save/IGameDataChange.h"
 #include "save/sRoot_SaveManager.h"
 
-#if __has_include("ui/sRoot_MsgTip.h")
 #include "ui/sRoot_MsgTip.h"
-#define MONEY_HAS_TOASTS 1
-#endif
 
 namespace {
 
@@ -20,12 +17,7 @@ Save_Data* Record() {
 }
 
 void Toast(int textId, int amount) {
-#ifdef MONEY_HAS_TOASTS
   if (sRoot_MsgTip::instance) sRoot_MsgTip::instance->Create_DefaultToast(textId, 0, std::to_string(amount));
-#else
-  (void)textId;
-  (void)amount;
-#endif
 }
 
 // 32-bit wrap, as the gem balance has no bound check.

@@ -2,14 +2,8 @@
 
 // The bag and shop records are written through their own field lists once
 // their owners provide them.
-#if __has_include("items/Item_Data.h")
 #include "items/Item_Data.h"
-#define SAVE_DATA_HAS_ITEM_DATA 1
-#endif
-#if __has_include("rewards/Shop_Data.h")
 #include "rewards/Shop_Data.h"
-#define SAVE_DATA_HAS_SHOP_DATA 1
-#endif
 
 namespace {
 
@@ -48,14 +42,10 @@ Record_FieldList<Save_Data> MakeFields() {
       F::Of("Array_PlayerStrengthen", &Save_Data::Array_PlayerStrengthen, Data_String::DataIntArray),
       F::Of("List_PlayerWeapon", &Save_Data::List_PlayerWeapon, Data_String::DataIntList),
   };
-#ifdef SAVE_DATA_HAS_ITEM_DATA
   AddRecordMap<Item_Data>(fields, "Dic_PlayerItem", &Save_Data::Dic_PlayerItem);
   AddRecordMap<Item_Data>(fields, "Dic_PlayerEquipItem", &Save_Data::Dic_PlayerEquipItem);
-#endif
   fields.push_back(F::Of("Dic_PlayerTalentList", &Save_Data::Dic_PlayerTalentList, kMapType));
-#ifdef SAVE_DATA_HAS_SHOP_DATA
   AddRecordMap<Shop_Data>(fields, "Dic_NowShop", &Save_Data::Dic_NowShop);
-#endif
   return fields;
 }
 

@@ -6,10 +6,7 @@
 #include "talents/Talent_Manager.h"
 #include "talents/sTalent_Logic.h"
 
-#if __has_include("ui/sRed_Logic.h")
 #include "ui/sRed_Logic.h"
-#define TALENT_HAS_RED_DOT 1
-#endif
 
 namespace {
 
@@ -35,9 +32,7 @@ void cPanel_Talent::OnEner() {
     talent_logic->Show_AddIconToList();
     talent_logic->Show_AddIconToList();
   }
-#ifdef TALENT_HAS_RED_DOT
   if (sRed_Logic::instance) sRed_Logic::instance->RedPoint_Talent(false);
-#endif
 }
 
 void cPanel_Talent::Button_Reset() {

@@ -17,14 +17,8 @@
 #include "ui/UI_Manager.h"
 #include "platform/Templates.h"
 
-#if __has_include("ui/sRed_Logic.h")
 #include "ui/sRed_Logic.h"
-#define TALENT_HAS_RED_DOT 1
-#endif
-#if __has_include("items/sItem_Logic.h")
 #include "items/sItem_Logic.h"
-#define TALENT_HAS_ITEM_VIEW 1
-#endif
 
 sTalent_Logic* sTalent_Logic::instance = nullptr;
 
@@ -152,9 +146,7 @@ bool sTalent_Logic::Show_AddIconToList() {
     if (canAdd) ++shown;
     SetText(Child(cell, "Text_point"), std::to_string(level) + "/" + std::to_string(row.maxlevel));
   }
-#ifdef TALENT_HAS_RED_DOT
   if (sRed_Logic::instance) sRed_Logic::instance->RedPoint_Talent(shown > 0);
-#endif
   return shown > 0;
 }
 
@@ -174,15 +166,11 @@ void sTalent_Logic::Update_materiale(platform::Node* _materList, const std::shar
   const int next = _talent_Data->nowLevel + 1;
   const std::shared_ptr<Item_Data> price[] = {items->Create_Item_Data(row.unlockitem, next),
                                               items->Create_Item_Data(Data_String::type_Gold, row.money * next)};
-#ifdef TALENT_HAS_ITEM_VIEW
   for (const auto& record : price) {
     if (!record || !sItem_Logic::instance) continue;
     if (platform::Node* cell = sItem_Logic::instance->Instantiate_ItemCell(record, _materList, false))
       talentMaterialList.push_back(cell->Ref());
   }
-#else
-  (void)price;
-#endif
 }
 
 void sTalent_Logic::Delete_talentMaterialList() {

@@ -11,81 +11,16 @@
 #include "ui/cPanel_Castle.h"
 #include "ui/cPanel_Com.h"
 #include "ui/cPanel_Tips.h"
-
-// Panels of the other screens join as they land; until then a plain panel
-// stands in, so the manager still builds, registers and switches all fourteen.
-#if __has_include("items/cPanel_Item.h")
-#include "items/cPanel_Item.h"
-#define UI_PANEL_ITEM cPanel_Item
-#endif
-#if __has_include("items/cPanel_ItemTips.h")
-#include "items/cPanel_ItemTips.h"
-#define UI_PANEL_ITEMTIPS cPanel_ItemTips
-#endif
-#if __has_include("items/cPanel_UpgradeTips.h")
-#include "items/cPanel_UpgradeTips.h"
-#define UI_PANEL_UPGRADETIPS cPanel_UpgradeTips
-#endif
-#if __has_include("items/cPanel_AttTips.h")
-#include "items/cPanel_AttTips.h"
-#define UI_PANEL_ATTTIPS cPanel_AttTips
-#endif
-#if __has_include("talents/cPanel_Talent.h")
-#include "talents/cPanel_Talent.h"
-#define UI_PANEL_TALENT cPanel_Talent
-#endif
-#if __has_include("talents/cPanel_TalentTips.h")
-#include "talents/cPanel_TalentTips.h"
-#define UI_PANEL_TALENTTIPS cPanel_TalentTips
-#endif
-#if __has_include("rewards/cPanel_Shop.h")
-#include "rewards/cPanel_Shop.h"
-#define UI_PANEL_SHOP cPanel_Shop
-#endif
-#if __has_include("rewards/cPanel_Daily.h")
-#include "rewards/cPanel_Daily.h"
-#define UI_PANEL_DAILY cPanel_Daily
-#endif
-#if __has_include("rewards/cPanel_Recharge.h")
-#include "rewards/cPanel_Recharge.h"
-#define UI_PANEL_RECHARGE cPanel_Recharge
-#endif
-#if __has_include("battle/cPanel_Battle.h")
 #include "battle/cPanel_Battle.h"
-#define UI_PANEL_BATTLE cPanel_Battle
-#endif
-
-#ifndef UI_PANEL_ITEM
-#define UI_PANEL_ITEM IPanel
-#endif
-#ifndef UI_PANEL_ITEMTIPS
-#define UI_PANEL_ITEMTIPS IPanel
-#define UI_PANEL_ITEMTIPS_PLAIN 1
-#endif
-#ifndef UI_PANEL_UPGRADETIPS
-#define UI_PANEL_UPGRADETIPS IPanel
-#endif
-#ifndef UI_PANEL_ATTTIPS
-#define UI_PANEL_ATTTIPS IPanel
-#endif
-#ifndef UI_PANEL_TALENT
-#define UI_PANEL_TALENT IPanel
-#endif
-#ifndef UI_PANEL_TALENTTIPS
-#define UI_PANEL_TALENTTIPS IPanel
-#endif
-#ifndef UI_PANEL_SHOP
-#define UI_PANEL_SHOP IPanel
-#endif
-#ifndef UI_PANEL_DAILY
-#define UI_PANEL_DAILY IPanel
-#endif
-#ifndef UI_PANEL_RECHARGE
-#define UI_PANEL_RECHARGE IPanel
-#endif
-#ifndef UI_PANEL_BATTLE
-#define UI_PANEL_BATTLE IPanel
-#endif
+#include "items/cPanel_AttTips.h"
+#include "items/cPanel_Item.h"
+#include "items/cPanel_ItemTips.h"
+#include "items/cPanel_UpgradeTips.h"
+#include "rewards/cPanel_Daily.h"
+#include "rewards/cPanel_Recharge.h"
+#include "rewards/cPanel_Shop.h"
+#include "talents/cPanel_Talent.h"
+#include "talents/cPanel_TalentTips.h"
 
 namespace {
 
@@ -154,19 +89,19 @@ void UI_Manager::Create(std::shared_ptr<IPanel> panel, std::string_view path_Pan
 }
 
 void UI_Manager::Init_Panel() {
-  Create(std::make_shared<UI_PANEL_ITEM>(), UI_StringData::path_Panel_Item, true, UI_StringData::type_UI);
+  Create(std::make_shared<cPanel_Item>(), UI_StringData::path_Panel_Item, true, UI_StringData::type_UI);
   Create(std::make_shared<cPanel_Castle>(), UI_StringData::path_Panel_Castle, true, UI_StringData::type_UI);
-  Create(std::make_shared<UI_PANEL_TALENT>(), UI_StringData::path_Panel_Talent, true, UI_StringData::type_UI);
-  Create(std::make_shared<UI_PANEL_RECHARGE>(), UI_StringData::path_Panel_Recharge, true, UI_StringData::type_UI);
+  Create(std::make_shared<cPanel_Talent>(), UI_StringData::path_Panel_Talent, true, UI_StringData::type_UI);
+  Create(std::make_shared<cPanel_Recharge>(), UI_StringData::path_Panel_Recharge, true, UI_StringData::type_UI);
   Create(std::make_shared<cPanel_Tips>(), UI_StringData::path_Panel_Tips, true, UI_StringData::type_Tips);
-  Create(std::make_shared<UI_PANEL_UPGRADETIPS>(), UI_StringData::path_Panel_UpgradeTips, true,
+  Create(std::make_shared<cPanel_UpgradeTips>(), UI_StringData::path_Panel_UpgradeTips, true,
          UI_StringData::type_Tips);
-  Create(std::make_shared<UI_PANEL_TALENTTIPS>(), UI_StringData::path_Panel_TalentTips, true,
+  Create(std::make_shared<cPanel_TalentTips>(), UI_StringData::path_Panel_TalentTips, true,
          UI_StringData::type_Tips);
-  Create(std::make_shared<UI_PANEL_SHOP>(), UI_StringData::path_Panel_Shop, true, UI_StringData::type_Tips);
-  Create(std::make_shared<UI_PANEL_DAILY>(), UI_StringData::path_Panel_Daily, true, UI_StringData::type_Tips);
-  Create(std::make_shared<UI_PANEL_ATTTIPS>(), UI_StringData::path_Panel_AttTips, true, UI_StringData::type_Tips);
-  Create(std::make_shared<UI_PANEL_BATTLE>(), UI_StringData::path_Panel_Battle, true, UI_StringData::type_UI);
+  Create(std::make_shared<cPanel_Shop>(), UI_StringData::path_Panel_Shop, true, UI_StringData::type_Tips);
+  Create(std::make_shared<cPanel_Daily>(), UI_StringData::path_Panel_Daily, true, UI_StringData::type_Tips);
+  Create(std::make_shared<cPanel_AttTips>(), UI_StringData::path_Panel_AttTips, true, UI_StringData::type_Tips);
+  Create(std::make_shared<cPanel_Battle>(), UI_StringData::path_Panel_Battle, true, UI_StringData::type_UI);
   HideAll();
   Create(std::make_shared<cPanel_Com>(), UI_StringData::path_Panel_Com, false, UI_StringData::type_Tips);
 }
@@ -211,11 +146,7 @@ void UI_Manager::HideUILv2(std::string_view _UIName) {
 
 void UI_Manager::Show_ItemTips(std::string_view _UIName, std::shared_ptr<::Item_Data> item_Data, int _TipType,
                                std::shared_ptr<Shop_Data> shop_Data) {
-  Create(std::make_shared<UI_PANEL_ITEMTIPS>(), UI_StringData::path_Panel_ItemTips, true, UI_StringData::type_Tips);
-#ifdef UI_PANEL_ITEMTIPS_PLAIN
-  // The stand-in keeps the real panel's life: rebuilt on every showing.
-  if (IPanel* made = Get_Panel(UI_StringData::Panel_ItemTips)) made->IsOnExitDestroy = true;
-#endif
+  Create(std::make_shared<cPanel_ItemTips>(), UI_StringData::path_Panel_ItemTips, true, UI_StringData::type_Tips);
   IPanel* panel = Require(_UIName);
   if (!panel) return;
   NowOpenITips = Shared(panel);

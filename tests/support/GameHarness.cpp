@@ -17,10 +17,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 
-#if __has_include("core/GameBoot.h")
 #include "core/GameBoot.h"
-#define HARNESS_HAS_GAMEBOOT 1
-#endif
 
 // Local time = start + game time since the first boot + time moved on alone.
 // Game time goes back to zero at each engine reset, so Restart folds it in.
@@ -80,11 +77,7 @@ GameHarness::~GameHarness() {
 }
 
 bool GameHarness::Boot() {
-#ifdef HARNESS_HAS_GAMEBOOT
   const bool ok = GameBoot::Start();
-#else
-  const bool ok = platform::Scene::Load("Scenes/Main");
-#endif
   EXPECT_TRUE(ok) << "GameHarness: the first scene did not load";
   Frame();
   return ok;

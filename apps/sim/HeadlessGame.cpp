@@ -69,15 +69,7 @@ void HeadlessGame::Advance(double seconds) {
   }
 }
 
-platform::Node* HeadlessGame::Find(std::string_view path) const {
-  platform::Node* root = platform::Engine::Root();
-  if (path.substr(0, 2) != "//") return root->Find(path);
-  const std::string_view rest = path.substr(2);
-  const auto slash = rest.find('/');
-  platform::Node* node = root->FindByName(rest.substr(0, slash));
-  if (node && slash != std::string_view::npos) node = node->Find(rest.substr(slash + 1));
-  return node;
-}
+platform::Node* HeadlessGame::Find(std::string_view path) const { return platform::Node::FindInScene(path); }
 
 std::string HeadlessGame::Text(std::string_view path) const {
   const platform::Node* node = Find(path);

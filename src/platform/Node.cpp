@@ -213,6 +213,16 @@ void CollectTagged(Node* node, std::string_view tag, std::vector<Node*>& out, bo
 }
 }  // namespace
 
+Node* Node::FindInScene(std::string_view path) {
+  Node* root = Engine::Root();
+  if (path.substr(0, 2) != "//") return root->Find(path);
+  const std::string_view rest = path.substr(2);
+  const auto slash = rest.find('/');
+  Node* node = root->FindByName(rest.substr(0, slash));
+  if (node && slash != std::string_view::npos) node = node->Find(rest.substr(slash + 1));
+  return node;
+}
+
 Node* Node::FindWithTag(std::string_view tag) {
   std::vector<Node*> found;
   CollectTagged(Engine::Root(), tag, found, true);

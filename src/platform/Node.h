@@ -63,6 +63,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* FindByName(std::string_view name) const;
   // First node with the tag in the scene, in hierarchy order.
   static Node* FindWithTag(std::string_view tag);
+  // A path from the scene root, or "//Name/below": the first active node of
+  // that name anywhere, then a path under it (tools and test hooks).
+  static Node* FindInScene(std::string_view path);
   static std::vector<Node*> FindAllWithTag(std::string_view tag);
   // Path from the scene root ("Canvas/UI_Dynamic/cPanel_Com").
   std::string Path() const;

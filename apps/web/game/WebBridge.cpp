@@ -37,16 +37,7 @@ void WebBridge::AnswerPurchase(bool confirmed) { platform::Purchasing::Answer(co
 
 std::string WebBridge::QueryJson(std::string_view path) {
   nlohmann::json out;
-  platform::Node* node = nullptr;
-  if (path.substr(0, 2) == "//") {
-    // "//Name/rest/of/path": the first active node of that name anywhere, then a path below it.
-    const std::string_view rest = path.substr(2);
-    const auto slash = rest.find('/');
-    node = platform::Engine::Root()->FindByName(rest.substr(0, slash));
-    if (node && slash != std::string_view::npos) node = node->Find(rest.substr(slash + 1));
-  } else {
-    node = platform::Engine::Root()->Find(path);
-  }
+  platform::Node* node = platform::Node::FindInScene(path);
   out["exists"] = node != nullptr;
   if (!node) return out.dump();
   out["active"] = node->ActiveInHierarchy();

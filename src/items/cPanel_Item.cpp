@@ -8,7 +8,6 @@
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "items/sItem_Logic.h"
-#include "items/sItem_PressGuard.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Node.h"
 #include "player/Attribute_Manager.h"
@@ -46,17 +45,10 @@ Item_Manager* Items() {
 
 void cPanel_Item::OnCreate() {
   IPanel::OnCreate();
-  guard_ = uitool ? uitool->GetOrAddComponent<sItem_PressGuard>() : nullptr;
   if (UIEvent* routing = uitool ? uitool->GetOrAddComponent<UIEvent>() : nullptr) {
-    routing->onItemCell = [this](platform::Node* n) {
-      if (Pressed(n)) Button_ItemCell(n);
-    };
-    routing->onEquipCell = [this](platform::Node* n) {
-      if (Pressed(n)) Button_Equip(n);
-    };
-    routing->onEquipEmptyCell = [this](platform::Node* n) {
-      if (Pressed(n)) Button_EquipEmpty(n);
-    };
+    routing->onItemCell = [this](platform::Node* n) { Button_ItemCell(n); };
+    routing->onEquipCell = [this](platform::Node* n) { Button_Equip(n); };
+    routing->onEquipEmptyCell = [this](platform::Node* n) { Button_EquipEmpty(n); };
   }
   Buttons();
 
@@ -132,8 +124,6 @@ void cPanel_Item::Button_EquipEmpty(platform::Node* _EquipEmptyCell) {
 void cPanel_Item::Button_TotalAtt() {
   if (ui_manager) ui_manager->Show_AttTips(UI_StringData::Panel_AttTips);
 }
-
-bool cPanel_Item::Pressed(const platform::Node* hit) const { return !guard_ || guard_->PressedOn(hit); }
 
 void cPanel_Item::Get_EquipListGo() {
   if (!logic_ || !uitool) return;

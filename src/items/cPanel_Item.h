@@ -10,7 +10,6 @@ class Node;
 }
 
 class sItem_Logic;
-class sItem_PressGuard;
 
 class cPanel_Item : public IPanel {
  public:
@@ -31,9 +30,5 @@ class cPanel_Item : public IPanel {
   sItem_Logic* Logic() const { return logic_; }
 
  private:
-  // The tap was pressed on this very element (not released onto it).
-  bool Pressed(const platform::Node* hit) const;
-
   sItem_Logic* logic_ = nullptr;
-  sItem_PressGuard* guard_ = nullptr;
 };

@@ -71,7 +71,15 @@ Node* EventSystem::Raycast(Vec2 point) const {
 
 Button* EventSystem::ButtonFor(Node* hit) { return hit ? hit->GetComponentInParent<Button>() : nullptr; }
 
+Node* Tap::Target() const {
+  if (dragged || clicked || routed) return nullptr;
+  Node* hit = released.get();
+  if (!hit || hit != pressed.get() || !hit->ActiveInHierarchy()) return nullptr;
+  return hit;
+}
+
 void EventSystem::ProcessFrame() {
+  taps_.clear();
   for (const PointerEvent& e : PointerInput::Current().TakeEvents()) {
     switch (e.kind) {
       case PointerEventKind::Press: OnPress(e.position); break;
@@ -88,6 +96,7 @@ void EventSystem::OnPress(Vec2 p) {
   pressed_.reset();
   scroll_.reset();
   Node* hit = Raycast(p);
+  pressedHit_ = hit ? hit->Ref() : NodeRef();
   if (!hit) return;
   if (Button* b = ButtonFor(hit); b && b->interactable) pressed_ = b->node()->Ref();
   if (auto* s = hit->GetComponentInParent<ScrollRect>()) scroll_ = s->node()->Ref();
@@ -120,13 +129,27 @@ void EventSystem::OnRelease(Vec2 p) {
   Node* pressedNode = pressed_.get();
   pressed_.reset();
   scroll_.reset();
+  Node* hit = Raycast(p);
+  Tap& tap = taps_.emplace_back();
+  tap.pressed = std::move(pressedHit_);
+  tap.released = hit ? hit->Ref() : NodeRef();
+  tap.pressAt = pressAt_;
+  tap.releaseAt = p;
+  tap.dragged = wasDragging;
+  pressedHit_.reset();
   if (wasDragging || !pressedNode) return;
-  Button* released = ButtonFor(Raycast(p));
-  if (released && released->node() == pressedNode && released->interactable && pressedNode->ActiveInHierarchy())
+  Button* released = ButtonFor(hit);
+  if (released && released->node() == pressedNode && released->interactable && pressedNode->ActiveInHierarchy()) {
+    // Mark it first: the click may open or close a panel, and this release
+    // must then route nothing else, here or later in the frame.
+    tap.clicked = true;
     released->Click();
+  }
 }
 
 void EventSystem::Reset() {
+  taps_.clear();
+  pressedHit_.reset();
   pressed_.reset();
   scroll_.reset();
   down_ = dragging_ = false;

@@ -13,6 +13,24 @@ namespace platform {
 class Button;
 class ScrollRect;
 
+// One release of the pointer as routing outside buttons sees it. The topmost
+// targets are taken when the press and the release happen, before any click
+// of that release runs, so a panel that a click closes or opens cannot change
+// what the finger was on.
+struct Tap {
+  NodeRef pressed;   // topmost target under the press
+  NodeRef released;  // topmost target under the release
+  Vec2 pressAt{};
+  Vec2 releaseAt{};
+  bool dragged = false;  // the press became a scroll drag
+  bool clicked = false;  // a button fired on this release
+  bool routed = false;   // a router has handled it already
+
+  // The same live element under the press and the release, and nothing else
+  // took the release: the only kind of tap a router may act on.
+  Node* Target() const;
+};
+
 class EventSystem {
  public:
   static EventSystem& Current();
@@ -30,11 +48,17 @@ class EventSystem {
   // The button a hit node belongs to: the first up its parent chain.
   static Button* ButtonFor(Node* hit);
 
+  // The releases of this frame, in order (cleared when the next frame's
+  // events are processed). Routers mark a tap routed once they act on it.
+  std::vector<Tap>& TapsThisFrame() { return taps_; }
+
  private:
   void OnPress(Vec2 p);
   void OnMove(Vec2 p);
   void OnRelease(Vec2 p);
 
+  std::vector<Tap> taps_;
+  NodeRef pressedHit_;  // topmost target under the press
   NodeRef pressed_;  // node of the pressed button
   NodeRef scroll_;   // node of the scroll view under the press
   Vec2 pressAt_{};

@@ -8,7 +8,6 @@
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/PointerInput.h"
 
 UIEvent* UIEvent::instance = nullptr;
 
@@ -21,11 +20,6 @@ bool ParseId(const platform::Node* node, int& id) {
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, id);
   return error == std::errc() && at == end && !text.empty();
-}
-
-platform::Vec3 PointerAt() {
-  const platform::Vec2 p = platform::PointerInput::Current().Position();
-  return {p.x, p.y, 0.0f};
 }
 
 }  // namespace
@@ -52,38 +46,46 @@ void UIEvent::OnDestroy() {
 }
 
 void UIEvent::Update() {
-  const platform::PointerInput& input = platform::PointerInput::Current();
-  if (input.PressedThisFrame()) pressPosition = PointerAt();
-  const bool released = input.ReleasedThisFrame();
-  if (released) {
-    const platform::Vec3 d = PointerAt() - pressPosition;
-    drag = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  }
-  // After a drag every frame is ignored until the next release.
-  if (drag > DragLimit) return;
-  if (released && NowPanel == 1) {
-    isTargetPanel = IsPointerOverElement();
-    if (isTargetPanel) {
-      NowPanel = 2;
-      lock_ = StartRoutine(Cooldown());
+  // Each release of the frame in turn, as the event system saw it: the press
+  // and release targets were taken before any click of that release ran.
+  for (platform::Tap& tap : platform::EventSystem::Current().TapsThisFrame()) {
+    pressPosition = {tap.pressAt.x, tap.pressAt.y, 0.0f};
+    const platform::Vec2 d = tap.releaseAt - tap.pressAt;
+    drag = std::sqrt(d.x * d.x + d.y * d.y);
+    // After a drag nothing is routed until the next release.
+    if (drag > DragLimit) continue;
+    if (NowPanel == 1) {
+      tap_ = &tap;
+      isTargetPanel = IsPointerOverElement();
+      tap_ = nullptr;
+      if (isTargetPanel) {
+        NowPanel = 2;
+        lock_ = StartRoutine(Cooldown());
+      }
     }
+    if (NowPanel == 2 && cooldown == 1 && isTargetPanel) {
+      cooldown = 0;
+      NowPanel = 1;
+    }
+    drag = 0.0f;
   }
-  if (NowPanel == 2 && released && cooldown == 1 && isTargetPanel) {
-    cooldown = 0;
-    NowPanel = 1;
-  }
-  drag = 0.0f;
 }
 
 bool UIEvent::IsPointerOverElement() {
-  const platform::Vec2 p = platform::PointerInput::Current().Position();
-  results = platform::EventSystem::Current().RaycastAll(p);
-  if (!results.empty()) {
-    UIEvent_ItemPanel(results);
-    UIEvent_ShopPanel(results);
-    UIEvent_DailyPanel(results);
-  }
-  return IsTargetPanel(results);
+  results.clear();
+  // Only the element under both the press and the release, on a release that
+  // no button took: a closing tap never opens what lay beneath it.
+  platform::Node* target = tap_ ? tap_->Target() : nullptr;
+  if (!target) return false;
+  results.push_back(target);
+  UIEvent_ItemPanel(results);
+  UIEvent_ShopPanel(results);
+  UIEvent_DailyPanel(results);
+  const bool daily = IsTargetPanel(results);
+  // One release opens at most one thing, whichever panel routes it.
+  if (routedNow_) tap_->routed = true;
+  routedNow_ = false;
+  return daily;
 }
 
 bool UIEvent::IsTargetPanel(const std::vector<platform::Node*>& hits) const {
@@ -94,12 +96,15 @@ void UIEvent::UIEvent_ItemPanel(const std::vector<platform::Node*>& hits) {
   if (hits.empty()) return;
   platform::Node* top = hits.front();
   const std::string& tag = top->Tag();
-  if (tag == "ItemCell") {
-    if (onItemCell) onItemCell(top);
-  } else if (tag == "EquipCell") {
-    if (onEquipCell) onEquipCell(top);
-  } else if (tag == "EquipEmptyCell") {
-    if (onEquipEmptyCell) onEquipEmptyCell(top);
+  if (tag == "ItemCell" && onItemCell) {
+    routedNow_ = true;
+    onItemCell(top);
+  } else if (tag == "EquipCell" && onEquipCell) {
+    routedNow_ = true;
+    onEquipCell(top);
+  } else if (tag == "EquipEmptyCell" && onEquipEmptyCell) {
+    routedNow_ = true;
+    onEquipEmptyCell(top);
   }
 }
 
@@ -110,7 +115,9 @@ void UIEvent::UIEvent_ShopPanel(const std::vector<platform::Node*>& hits) {
     platform::Log::Warning("ShopCell without an offer id: " + hits.front()->Path());
     return;
   }
-  if (onShopCell) onShopCell(id);
+  if (!onShopCell) return;
+  routedNow_ = true;
+  onShopCell(id);
 }
 
 void UIEvent::UIEvent_DailyPanel(const std::vector<platform::Node*>& hits) {
@@ -120,7 +127,9 @@ void UIEvent::UIEvent_DailyPanel(const std::vector<platform::Node*>& hits) {
     platform::Log::Warning("DailyCell without a row id: " + hits.front()->Path());
     return;
   }
-  if (onDailyCell) onDailyCell(id);
+  if (!onDailyCell) return;
+  routedNow_ = true;
+  onDailyCell(id);
 }
 
 platform::Routine UIEvent::Cooldown() {

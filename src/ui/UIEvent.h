@@ -1,7 +1,8 @@
 #pragma once
 // Tap routing for panels whose cells are not buttons (inventory, shop,
-// daily). A release close to its press (10 units at most) is a tap: the
-// topmost element under the pointer is handed to the handler of its tag.
+// daily). A release close to its press (10 units at most) is a tap: when the
+// same element is topmost under the press and the release, and no button took
+// the release, that element is handed to the handler of its tag.
 // After a daily-cell tap the routing locks for 0.3 s, and the first tap
 // after that only unlocks it, so a reward cannot be claimed by quick taps.
 #include <functional>
@@ -14,6 +15,7 @@
 
 namespace platform {
 class Node;
+struct Tap;
 }
 
 class UIEvent : public platform::Behaviour {
@@ -49,7 +51,7 @@ class UIEvent : public platform::Behaviour {
   void Update() override;
   void OnDestroy() override;
 
-  // Routes the tap at the pointer; true when the topmost element is a daily cell.
+  // Routes the tap being handled; true when its element is a daily cell.
   bool IsPointerOverElement();
   bool IsTargetPanel(const std::vector<platform::Node*>& hits) const;
   void UIEvent_ItemPanel(const std::vector<platform::Node*>& hits);
@@ -60,4 +62,6 @@ class UIEvent : public platform::Behaviour {
 
  private:
   platform::RoutineHandle lock_;
+  platform::Tap* tap_ = nullptr;  // the release being routed
+  bool routedNow_ = false;        // a handler took it
 };

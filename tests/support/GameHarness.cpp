@@ -90,8 +90,11 @@ bool GameHarness::Restart() {
   return Boot();
 }
 
-bool GameHarness::Tap(std::string_view path) {
-  platform::Node* node = Node(path);
+namespace {
+
+// Where the player sees the node, laid out first (a node made since the last
+// frame has no place yet); false (and a test failure) when it is not shown.
+bool ShownAt(platform::Node* node, std::string_view path, platform::Vec2& at) {
   if (!node) {
     ADD_FAILURE() << "Tap: no node at \"" << path << "\"";
     return false;
@@ -100,13 +103,31 @@ bool GameHarness::Tap(std::string_view path) {
     ADD_FAILURE() << "Tap: \"" << path << "\" is not shown";
     return false;
   }
-  // Where the player sees it: a node made since the last frame is laid out first.
   platform::Layout::Apply(platform::Engine::Root());
-  const platform::Vec3 at = node->WorldPosition();
+  const platform::Vec3 world = node->WorldPosition();
+  at = {world.x, world.y};
+  return true;
+}
+
+}  // namespace
+
+bool GameHarness::Tap(std::string_view path) {
+  platform::Vec2 at;
+  if (!ShownAt(Node(path), path, at)) return false;
   auto& input = platform::PointerInput::Current();
-  input.Press({at.x, at.y});
+  input.Press(at);
   Frame();
-  input.Release({at.x, at.y});
+  input.Release(at);
+  Frame();
+  return true;
+}
+
+bool GameHarness::QuickTap(std::string_view path) {
+  platform::Vec2 at;
+  if (!ShownAt(Node(path), path, at)) return false;
+  auto& input = platform::PointerInput::Current();
+  input.Press(at);
+  input.Release(at);
   Frame();
   return true;
 }

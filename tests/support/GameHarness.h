@@ -43,6 +43,9 @@ class GameHarness {
   // the test (and returns false) when the node is missing or hidden; whether
   // anything fires is the event system's decision, as on a device.
   bool Tap(std::string_view path);
+  // Press and release at the node's centre before a single frame, as a quick
+  // touch reaches a phone page (both events arrive between two frames).
+  bool QuickTap(std::string_view path);
   // Press, move by (dx, dy) in canvas units over a few frames, release.
   bool Drag(std::string_view path, float dx, float dy);
   // Game time, exactly (every wake-up at its own due time).

@@ -302,3 +302,37 @@ TEST_F(ItemViewTest, AfterARestartTheScreenIsBuiltFromTheSavedBagAndSlots) {
 }
 
 }  // namespace
+
+// A close button over a slot: the same release that closes the panel must not
+// open the slot below it, however quickly the finger lifts (a phone page gets
+// the press and the release between two frames).
+TEST_F(ItemViewTest, AClosingTapNeverOpensTheSlotBeneathIt) {
+  auto sword = Items().AddItem(Sword, 1);
+  Items().EquipItem(sword);
+  const std::string worn = std::string(Slots) + "/0/" + std::to_string(sword->serialid);
+  struct Case {
+    std::string open;   // what the first tap opens
+    std::string close;  // the X that lies over another slot
+    const char* panel;
+  };
+  const Case cases[] = {
+      {std::string(Slots) + "/1", std::string(Upgrade) + "/Button_Back", "Canvas/UI_Tips/Panel_UpgradeTips"},
+      {worn, std::string(Tips) + "/Button_Back", "Canvas/UI_Tips/Panel_ItemTips"},
+  };
+  for (const Case& c : cases) {
+    for (bool quick : {true, false}) {
+      ASSERT_TRUE(h.Tap(c.open));
+      h.Advance(0.5);
+      ASSERT_TRUE(h.Visible(c.panel)) << c.open;
+      ASSERT_TRUE(quick ? h.QuickTap(c.close) : h.Tap(c.close));
+      h.Advance(0.5);
+      EXPECT_FALSE(h.Visible(c.panel)) << c.close << (quick ? " (quick)" : "");
+      EXPECT_FALSE(h.Visible("Canvas/UI_Tips/Panel_UpgradeTips")) << c.close;
+      EXPECT_FALSE(h.Visible("Canvas/UI_Tips/Panel_ItemTips")) << c.close;
+    }
+  }
+  // The bottom tabs still answer: the screen is not trapped.
+  ASSERT_TRUE(h.QuickTap("Canvas/UI_Tips/Panel_Com/ComButtonList/Button2"));
+  h.Advance(0.5);
+  EXPECT_FALSE(h.Visible(Item));
+}

@@ -157,3 +157,44 @@ TEST(DailyScreen, TappingACellShowsItsReward) {
 }
 
 }  // namespace
+
+namespace {
+
+// OK on the award of a purchase sits over an offer: the closing tap must not
+// open that offer's detail, however quickly the finger lifts.
+TEST(ShopScreen, ClosingTheAwardOfAPurchaseOpensNoOfferBeneathIt) {
+  for (bool quick : {true, false}) {
+    GameHarness h;
+    Login(h);
+    OpenShop(h);
+    Record().Gold_L = 100000000;
+    Record().GemNum = 100000;
+    bool awarded = false;
+    for (const auto& [id, offer] : *Shop().Dic_NowShop) {
+      ASSERT_TRUE(h.Tap(Cell(id) + "/Image_Hit"));
+      h.Advance(0.5);
+      ASSERT_TRUE(h.Visible("Canvas/UI_Tips/Panel_ItemTips")) << id;
+      ASSERT_TRUE(h.Tap("Canvas/UI_Tips/Panel_ItemTips/Card/Item_ShopInfo/Button_Buy"));
+      h.Advance(0.5);
+      if (h.Visible("Canvas/UI_Tips/Panel_Tips")) {
+        awarded = true;
+        break;
+      }
+      if (h.Visible("Canvas/UI_Tips/Panel_ItemTips")) {
+        ASSERT_TRUE(h.Tap("Canvas/UI_Tips/Panel_ItemTips/Card/Button_Back"));
+      }
+      h.Advance(0.5);
+    }
+    ASSERT_TRUE(awarded) << "no offer showed an award";
+    // Buying closes the detail: only the award is over the shop.
+    ASSERT_FALSE(h.Visible("Canvas/UI_Tips/Panel_ItemTips"));
+    h.Advance(1.5);  // the award's close button waits a moment
+    const std::string ok = "Canvas/UI_Tips/Panel_Tips/Card/Button_Back";
+    ASSERT_TRUE(quick ? h.QuickTap(ok) : h.Tap(ok));
+    h.Advance(0.5);
+    EXPECT_FALSE(h.Visible("Canvas/UI_Tips/Panel_Tips")) << (quick ? "quick" : "slow");
+    EXPECT_FALSE(h.Visible("Canvas/UI_Tips/Panel_ItemTips")) << (quick ? "quick" : "slow");
+  }
+}
+
+}  // namespace

@@ -17,4 +17,6 @@ struct Card_Data {
   int pos_card = 0;
   // 300 for a rest card, the bonus of a random-event card, else 0.
   int Value = 0;
+  // A taken event card: it stays until its row leaves but takes no more taps.
+  bool spent = false;
 };

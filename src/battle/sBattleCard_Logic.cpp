@@ -89,6 +89,10 @@ std::shared_ptr<Player_Data> Hero() {
   return root && root->player_manager ? root->player_manager->Player_battle_Data : nullptr;
 }
 
+bool IsSpent(const Card_Data& card) {
+  return card.spent || (card.monster_data && card.monster_data->nowlife <= 0);
+}
+
 bool IsLive(const std::shared_ptr<Monster_Data>& monster) {
   const auto& manager = Battle_Manager::monster_manager;
   if (!monster || !manager || !manager->battle_monsterList) return false;
@@ -124,10 +128,15 @@ std::string KindName(int kind) {
 
 // A fallen monster whose card is not in the leaving row stays until its row
 // leaves; fading it tells the player there is nothing left to fight there.
+// A dead monster's or a taken event card's look: faded, and deaf to taps
+// until its row leaves the board.
 void FadeFallen(platform::Node* card) {
   if (!card) return;
+  SetButton(card, false);
   constexpr float Faded = 0.4f;
-  for (const char* path : {"Image_Monstericon", "Art", "Art/Glyph", "Text_MonsterName", "Slider_HealthBar"}) {
+  for (const char* path : {"Image_Monstericon", "Image_cardicon", "Art", "Art/Glyph", "Text_MonsterName",
+                           "Slider_HealthBar", "Text_EventValue", "Event_Text", "Status_Gold", "Status_Gold/Coin",
+                           "Status_Gold/Text_Gold"}) {
     platform::Node* n = card->Find(path);
     if (!n) continue;
     if (auto* image = n->GetComponent<platform::Image>()) {
@@ -408,10 +417,15 @@ void sBattleCard_Logic::Move_CardCell() {
     platform::Tweens::CompleteAll(n->Name());
     SetButton(n, false);
     platform::NodeRef ref = n->Ref();
+    std::weak_ptr<Card_Data> weak = BattleCardList[i];
     platform::Tweens::MoveY(n, n->LocalPosition().y + MovePos, moveTime)
         .SetEase(platform::Ease::OutCubic)
         .SetId(n->Name())
-        .OnComplete([ref] { SetButton(ref.get(), true); });
+        .OnComplete([ref, weak] {
+          // A spent card stays deaf after the slide.
+          const auto card = weak.lock();
+          if (card && !IsSpent(*card)) SetButton(ref.get(), true);
+        });
   }
 }
 
@@ -448,8 +462,18 @@ void sBattleCard_Logic::Clear_CardList() {
   }
 }
 
+bool sBattleCard_Logic::Take(const std::shared_ptr<Card_Data>& card) {
+  // Each event card pays once: a card in a lower row stays on the board for
+  // two more rows, and every tap on it used to pay again and end a row.
+  if (!card || card->spent) return false;
+  card->spent = true;
+  FadeFallen(card->node_Card.get());
+  return true;
+}
+
 void sBattleCard_Logic::Event_MonsterCell(const std::shared_ptr<Monster_Data>& _monster_Data) {
-  if (!IsLive(_monster_Data)) return;
+  // A fallen monster's card waits for its row to leave; a tap on it is no fight.
+  if (!IsLive(_monster_Data) || _monster_Data->nowlife <= 0) return;
   NowClickType = static_cast<int>(card_trigger::Monster);
   sRoot_InitRoot* root = Root();
   const std::shared_ptr<Player_Data> hero = Hero();
@@ -480,12 +504,14 @@ void sBattleCard_Logic::Event_MonsterCell(const std::shared_ptr<Monster_Data>& _
 }
 
 void sBattleCard_Logic::Event_ShopCell(const std::shared_ptr<Card_Data>& _card_Data) {
+  if (!Take(_card_Data)) return;
   NowClickType = _card_Data->triggerType;
   Play("Shop");
   Next_Wave();
 }
 
 void sBattleCard_Logic::Event_RestCell(const std::shared_ptr<Card_Data>& _card_Data) {
+  if (!Take(_card_Data)) return;
   NowClickType = _card_Data->triggerType;
   if (Root() && Root()->battle_manager) Root()->battle_manager->RecoverByTrun(_card_Data->Value);
   Play("recover");
@@ -493,6 +519,7 @@ void sBattleCard_Logic::Event_RestCell(const std::shared_ptr<Card_Data>& _card_D
 }
 
 void sBattleCard_Logic::Event_TreasureCell(const std::shared_ptr<Card_Data>& _card_Data) {
+  if (!Take(_card_Data)) return;
   NowClickType = _card_Data->triggerType;
   if (Root() && Root()->item_dropmanager) Root()->item_dropmanager->Drop_Item(TreasureDrop);
   Play("Box");
@@ -500,6 +527,7 @@ void sBattleCard_Logic::Event_TreasureCell(const std::shared_ptr<Card_Data>& _ca
 }
 
 void sBattleCard_Logic::Event_RandEventCell(const std::shared_ptr<Card_Data>& _card_Data) {
+  if (!Take(_card_Data)) return;
   NowClickType = _card_Data->triggerType;
   const int cost = _card_Data->Value * attItemCost;
   Money* money = sRoot_InitRoot::money.get();

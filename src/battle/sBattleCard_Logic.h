@@ -106,6 +106,8 @@ class sBattleCard_Logic : public platform::Behaviour, public IBattleCardView {
   platform::Routine NextCardAfterDelay();
   platform::Node* Board() const;
   platform::Node* MakeEventCell(Card_Data& card);
+  // Marks an event card taken (faded, no more taps); false when it already was.
+  bool Take(const std::shared_ptr<Card_Data>& card);
 
   platform::RoutineHandle nextRow_;
   bool nextRowPending_ = false;

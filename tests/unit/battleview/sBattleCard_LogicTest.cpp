@@ -17,7 +17,8 @@ int LayerOf(const Card_Data& card) { return card.monster_data ? card.monster_dat
 
 class BoardTest : public BattleScreenWorld {
  protected:
-  // Every card sits on the marker of its place in the list and can be tapped.
+  // Every card sits on the marker of its place in the list and can be tapped,
+  // but for a taken event card or a fallen monster, which wait for their row.
   void ExpectSettledBoard() {
     ASSERT_EQ(Board().BattleCardList.size(), 9u);
     for (int slot = 1; slot <= 9; ++slot) {
@@ -27,7 +28,9 @@ class BoardTest : public BattleScreenWorld {
       const platform::Vec3 marker = Board().BattlePosList.at(slot);
       EXPECT_FLOAT_EQ(at.x, marker.x) << "slot " << slot;
       EXPECT_FLOAT_EQ(at.y, marker.y) << "slot " << slot;
-      EXPECT_TRUE(n->Find("Button_Click")->GetComponent<platform::Button>()->interactable) << "slot " << slot;
+      const Card_Data& card = *Card(slot);
+      const bool spent = card.spent || (card.monster_data && card.monster_data->nowlife <= 0);
+      EXPECT_EQ(n->Find("Button_Click")->GetComponent<platform::Button>()->interactable, !spent) << "slot " << slot;
     }
   }
 };
@@ -104,7 +107,7 @@ TEST_F(BoardTest, RowsEndedBeforeTheDealStillLeaveNineCardsOnTheGrid) {
   Start(OnlyRest);
   Click(Card(7));
   Advance(0.1);
-  Click(Card(4));  // still tappable in the 0.3 s gap
+  Click(Card(5));  // another card is still tappable in the 0.3 s gap (Card(4) is the spent one)
   EXPECT_EQ(Board().BattleCardList.size(), 3u);
   SettleRow();
   ExpectSettledBoard();
@@ -210,6 +213,51 @@ TEST_F(BoardTest, RestCardHealsThirtyPercentOfMaxlife) {
   EXPECT_EQ(Hero().nowlife, 100 + 300);
   EXPECT_TRUE(screen.Has("recover 300"));
   EXPECT_TRUE(screen.Has("sound recover"));
+}
+
+// A taken card in a lower row climbs with the board for two more rows: it must
+// pay once, and a fallen monster's card must not start a fight.
+TEST_F(BoardTest, ATakenCardIsSpentUntilItsRowLeaves) {
+  Start({0, 0, 0, 0, 0, 1});
+  const std::int64_t gold = Wallet().GetGold();
+  const auto treasure = Card(8);
+  Click(treasure);
+  EXPECT_EQ(Wallet().GetGold(), gold + 77);
+  EXPECT_TRUE(treasure->spent);
+  auto* button = treasure->node_Card->Find("Button_Click")->GetComponent<platform::Button>();
+  for (int row = 0; row < 2; ++row) {
+    SettleRow();
+    ASSERT_TRUE(treasure->node_Card) << "the card stays until its own row leaves";
+    EXPECT_FALSE(button->interactable) << "still deaf after the slide";
+    // Even a click that reaches it pays nothing and ends no row.
+    const int layer = DungeonsNow().nowdungeon;
+    button->Click();
+    Advance(0.5);
+    EXPECT_EQ(DungeonsNow().nowdungeon, layer);
+    EXPECT_EQ(Wallet().GetGold(), gold + 77 * (row + 1));
+    Click(Card(1));  // the top row's own card ends the row
+  }
+  SettleRow();
+  EXPECT_FALSE(treasure->node_Card) << "gone with its row";
+}
+
+TEST_F(BoardTest, AFallenMonstersCardTakesNoTaps) {
+  Start(OnlyMonsters);
+  const auto fallen = Card(5);
+  fallen->monster_data->nowlife = 1;
+  Players().Set_NowLife(100000);
+  Click(fallen);
+  SettleRow();
+  ASSERT_LE(fallen->monster_data->nowlife, 0);
+  ASSERT_TRUE(fallen->node_Card);
+  EXPECT_FALSE(fallen->node_Card->Find("Button_Click")->GetComponent<platform::Button>()->interactable);
+  // The hero's skill is ready again; a click on the fallen card casts nothing.
+  Advance(5.0);
+  const int layer = DungeonsNow().nowdungeon;
+  fallen->node_Card->Find("Button_Click")->GetComponent<platform::Button>()->Click();
+  Advance(0.1);
+  EXPECT_EQ(DungeonsNow().nowdungeon, layer);
+  EXPECT_FALSE(sRoot_InitRoot::instance->skill_manager->battle_skillList.at(4004)->isshowCD);
 }
 
 TEST_F(BoardTest, TreasureCardGrantsItsDrop) {

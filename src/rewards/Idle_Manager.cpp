@@ -47,6 +47,19 @@ void Idle_Manager::Login() {
   Set_LoginTime();
   Calculation_OfflineTime();
   Calculation_OfflineAward();
+  if (sRoot_SaveManager::instance) sRoot_SaveManager::instance->Set_InPlay(true);
+}
+
+void Idle_Manager::Page_Hidden() {
+  hidden_ = true;
+  if (sRoot_SaveManager::instance) sRoot_SaveManager::instance->Save_Now();
+}
+
+void Idle_Manager::Page_Shown() {
+  if (!hidden_) return;
+  hidden_ = false;
+  // Before the login the login itself pays the time away.
+  if (sRoot_SaveManager::instance && sRoot_SaveManager::instance->InPlay()) Login();
 }
 
 void Idle_Manager::Set_LoginTime() {

@@ -13,10 +13,22 @@ class Idle_Manager {
   // Silent gold for one second of play: num1 of the current dungeon / 60.
   void Add_IdleAward();
 
+  // The page went to the background (or is closing, or frozen): a phone may
+  // end it now without a quit, so the record is written with the logout
+  // stamp at this moment.
+  void Page_Hidden();
+  // The hidden page is shown again, not killed: the time it was hidden is paid
+  // as a login pays it (the same award panel, once; under a minute pays
+  // nothing). Frames do not run while hidden, so the idle award never paid it.
+  void Page_Shown();
+
   void Set_LoginTime();
   void Calculation_OfflineTime();
   void Calculation_OfflineAward();
 
   // Cap of the offline award in minutes.
   static constexpr int MaxOfflineMinutes = 480;
+
+ private:
+  bool hidden_ = false;
 };

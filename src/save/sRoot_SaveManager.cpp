@@ -106,6 +106,7 @@ void sRoot_SaveManager::Init_SaveClass() {
 void sRoot_SaveManager::Save_SaveData(const std::shared_ptr<Save_Data>&) { SaveRequest += 1; }
 
 void sRoot_SaveManager::SaveAll() {
+  if (inPlay_) Stamp_Logout();
   if (SaveMode == 1) SaveByDic();
   else if (SaveMode == 0) Save();
 }
@@ -208,15 +209,25 @@ void sRoot_SaveManager::Flush_PendingSave() {
   SaveAll();
 }
 
+void sRoot_SaveManager::Save_Now() {
+  SaveRequest = 0;
+  SaveAll();
+}
+
+void sRoot_SaveManager::Stamp_Logout() {
+  const int now = TimeController::GetTimeStamp(platform::Clock::Current().LocalNow());
+  if (cDataSave->IsReceived == 1 || now > cDataSave->LogoutTime) cDataSave->LogoutTime = now;
+}
+
 void sRoot_SaveManager::OnApplicationQuit() {
   platform::Log::Info("应用退出保存数据！");
   // Time the game ran is never time away: the logout stamp moves at every
-  // quit. Moving it only after an offline award paid a whole session as time
-  // away whenever its login had paid nothing (back within a minute). It never
-  // moves back, so a clock set back cannot open the same hours again.
-  const int now = TimeController::GetTimeStamp(platform::Clock::Current().LocalNow());
-  if (cDataSave->IsReceived == 1 || now > cDataSave->LogoutTime) cDataSave->LogoutTime = now;
+  // quit of a run that got past the login. Moving it only after an offline
+  // award paid a whole session as time away whenever its login had paid
+  // nothing; moving it before the login would drop the award still due.
+  if (cDataSave->IsReceived == 1 || inPlay_) Stamp_Logout();
   cDataSave->IsReceived = 0;
+  inPlay_ = false;
   StopRoutine(saver_);
   SaveAll();
 }

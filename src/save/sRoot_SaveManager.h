@@ -35,9 +35,17 @@ class sRoot_SaveManager : public platform::Behaviour {
   void Save_SaveData(const std::shared_ptr<Save_Data>& _SaveData = nullptr);
   // Writes the record now (by SaveMode: 0 fields, 1 dictionary).
   void SaveAll();
-  // Writes at once when a save was requested and not yet written (the web page
-  // going to the background); nothing otherwise.
+  // Writes at once when a save was requested and not yet written; nothing otherwise.
   void Flush_PendingSave();
+  // Writes the record now, requested or not: the page may end here (hidden,
+  // closed, frozen) and nothing played may be lost.
+  void Save_Now();
+  // Set when the player enters the game (the login). From then on every write
+  // moves the logout stamp to now: the stamp marks the last moment of play that
+  // was saved, so a run that ends without the quit handler (a page killed in the
+  // background) never has its time played paid again as time away.
+  void Set_InPlay(bool inPlay) { inPlay_ = inPlay; }
+  bool InPlay() const { return inPlay_; }
   // Reads the record from the file; the argument only names it in the log line.
   void Load_SaveData(const Save_Data* _SaveData);
 
@@ -60,7 +68,11 @@ class sRoot_SaveManager : public platform::Behaviour {
 
  private:
   void StartSaver();
+  // The logout stamp to now; it never moves back unless an award was paid in
+  // this run, so a clock set back cannot open the same hours again.
+  void Stamp_Logout();
 
   std::optional<platform::SaveStore> store_;
   platform::RoutineHandle saver_;
+  bool inPlay_ = false;
 };

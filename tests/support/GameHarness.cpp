@@ -85,6 +85,10 @@ bool GameHarness::Boot() {
 
 bool GameHarness::Restart() {
   platform::Engine::Quit();
+  return Kill();
+}
+
+bool GameHarness::Kill() {
   clock_->FoldEngineTime();
   platform::Engine::Reset();
   return Boot();

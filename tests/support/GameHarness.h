@@ -38,6 +38,9 @@ class GameHarness {
   bool Boot();
   // Quit handler, a clean engine, then Boot again with the same save folder.
   bool Restart();
+  // The run ends without its quit handler, as a phone ends a page in the
+  // background; then Boot again from whatever the save folder holds.
+  bool Kill();
 
   // Presses and releases at the node's world centre, one frame each. Fails
   // the test (and returns false) when the node is missing or hidden; whether

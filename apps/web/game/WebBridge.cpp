@@ -8,6 +8,8 @@
 #include "platform/Node.h"
 #include "platform/Purchasing.h"
 #include "platform/RenderList.h"
+#include "core/sRoot_InitRoot.h"
+#include "rewards/Idle_Manager.h"
 #include "save/sRoot_SaveManager.h"
 
 std::string WebBridge::RenderJson() { return platform::RenderList::ToJson(); }
@@ -18,8 +20,16 @@ std::string WebBridge::TakeSoundsJson() {
   return out.dump();
 }
 
-void WebBridge::FlushPendingSave() {
-  if (sRoot_SaveManager::instance) sRoot_SaveManager::instance->Flush_PendingSave();
+void WebBridge::PageHidden() {
+  if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->idle_Manager)
+    sRoot_InitRoot::instance->idle_Manager->Page_Hidden();
+  else if (sRoot_SaveManager::instance)
+    sRoot_SaveManager::instance->Save_Now();
+}
+
+void WebBridge::PageShown() {
+  if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->idle_Manager)
+    sRoot_InitRoot::instance->idle_Manager->Page_Shown();
 }
 
 std::string WebBridge::PendingPurchaseJson() {

@@ -8,7 +8,10 @@ class WebBridge {
  public:
   static std::string RenderJson();
   static std::string TakeSoundsJson();
-  static void FlushPendingSave();
+  // The page is hidden, closing or frozen: the record is written now.
+  static void PageHidden();
+  // The page is shown again after being hidden (not killed).
+  static void PageShown();
   static std::string PendingPurchaseJson();
   static void AnswerPurchase(bool confirmed);
   // A path from the scene root, or "//Name/below" for the first active node

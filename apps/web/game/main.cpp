@@ -67,15 +67,22 @@ EMSCRIPTEN_KEEPALIVE const char* game_take_sounds() {
   return scratch.c_str();
 }
 
-// The page is going away: the game's own quit handler runs.
+// The game's own quit handler (tools and tests; a page never knows it ends
+// for good, so the page calls game_hidden instead).
 EMSCRIPTEN_KEEPALIVE void game_quit() {
   if (started) platform::Engine::Quit();
 }
 
-// The page was hidden; phones may kill it without a quit, so a save that was
-// asked for is written now.
+// The page was hidden, is closing or is frozen: phones end such pages without
+// a quit, so the record is written now with the logout stamp of this moment.
 EMSCRIPTEN_KEEPALIVE void game_hidden() {
-  if (started) WebBridge::FlushPendingSave();
+  if (started) WebBridge::PageHidden();
+}
+
+// The page is shown again without having been ended: the time it was hidden
+// is paid as time away.
+EMSCRIPTEN_KEEPALIVE void game_shown() {
+  if (started) WebBridge::PageShown();
 }
 
 // A purchase waiting for the player's answer, as JSON (empty when none).

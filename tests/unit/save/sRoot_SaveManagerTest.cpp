@@ -136,8 +136,13 @@ TEST_F(SaveFixture, QuitMovesTheLogoutStampWithOrWithoutAnOfflineAward) {
   auto clock = std::make_shared<platform::FakeClock>(platform::DateTime::FromParts(2024, 3, 4, 10, 0, 0));
   platform::Clock::SetCurrent(clock);
   GameServices::Start();
+  // A quit at the login screen keeps the time away still to be paid.
   Record().LogoutTime = 1234;
+  sRoot_SaveManager::instance->OnApplicationQuit();
+  EXPECT_EQ(FileStore().LoadInt("LogoutTime"), 1234);
+
   Record().GemNum = 55;
+  sRoot_SaveManager::instance->Set_InPlay(true);
   LogCapture log;
   sRoot_SaveManager::instance->OnApplicationQuit();
   EXPECT_TRUE(log.Contains(LogLevel::Info, "应用退出保存数据！"));

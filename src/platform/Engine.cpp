@@ -91,6 +91,15 @@ std::int64_t Engine::TimeMicros() { return State().nowMicros; }
 double Engine::DeltaTime() { return static_cast<double>(State().deltaMicros) / 1e6; }
 std::uint64_t Engine::FrameCount() { return State().frames; }
 
+double Engine::SecondsUntilDue() {
+  const PointerInput& input = PointerInput::Current();
+  RoutineScheduler& routines = RoutineScheduler::Instance();
+  if (Tweens::ActiveCount() > 0 || input.HasPendingEvents() || input.Held() || routines.HasFrameWaiters()) return 0.0;
+  const std::int64_t due = routines.NextDue();
+  if (due < 0) return -1.0;
+  return static_cast<double>(std::max<std::int64_t>(0, due - State().nowMicros)) / 1e6;
+}
+
 void Engine::SetMaxFrameSeconds(double seconds) { State().maxFrameSeconds = std::max(0.0, seconds); }
 double Engine::MaxFrameSeconds() { return State().maxFrameSeconds; }
 void Engine::SetAdvanceStep(double seconds) { State().advanceStepMicros = std::max<std::int64_t>(1, ToMicros(seconds)); }

@@ -24,6 +24,12 @@ class Engine {
   static double DeltaTime();           // length of the current frame
   static std::uint64_t FrameCount();
 
+  // How long the loop may sleep before a frame is due: 0 while anything moves
+  // or waits for the next frame (a tween, queued or held pointer input, a
+  // routine waiting a frame), else the game time to the next routine
+  // wake-up, or a negative value when nothing at all is due.
+  static double SecondsUntilDue();
+
   static void SetMaxFrameSeconds(double seconds);  // default 0.25
   static double MaxFrameSeconds();
   static void SetAdvanceStep(double seconds);      // default 1/60

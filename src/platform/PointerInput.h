@@ -30,6 +30,8 @@ class PointerInput {
   bool PressedThisFrame() const { return pressed_; }
   bool ReleasedThisFrame() const { return released_; }
 
+  bool HasPendingEvents() const { return !events_.empty(); }
+
   // Events since the last frame, in order (the event system consumes them).
   std::vector<PointerEvent> TakeEvents();
   void EndFrame();

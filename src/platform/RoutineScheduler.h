@@ -31,6 +31,8 @@ class RoutineScheduler {
   void RunDue(std::int64_t targetMicros, std::int64_t& nowMicros);
   // The earliest pending due time, or -1.
   std::int64_t NextDue();
+  // A routine waits for the next frame.
+  bool HasFrameWaiters() const { return !nextFrame_.empty(); }
 
  private:
   struct Slot {

@@ -22,6 +22,7 @@
 
 namespace {
 
+constexpr double kMaxFrameSeconds = 2.0;
 bool started = false;
 std::string frameOut;
 std::string scratch;
@@ -41,16 +42,24 @@ EMSCRIPTEN_KEEPALIVE void game_start() {
     EM_ASM({ if (Module.onSaveWritten) Module.onSaveWritten(); });
   });
   if (!GameBoot::Start()) platform::Log::Error("web: the first scene did not load");
+  // The page sleeps between due times (up to the next wake-up of a routine),
+  // so one frame may cover a second or two of visible time. Hidden time never
+  // reaches a frame: the page stops its loop while hidden.
+  platform::Engine::SetMaxFrameSeconds(kMaxFrameSeconds);
   platform::Engine::Frame(0.0);
 }
 
-// One animation frame of dtSeconds (clamped by the page and again here).
+// One frame of dtSeconds (clamped by the page and again here).
 EMSCRIPTEN_KEEPALIVE const char* game_frame(double dtSeconds) {
   if (!started) return "[]";
-  platform::Engine::Frame(std::clamp(dtSeconds, 0.0, 0.1));
+  platform::Engine::Frame(std::clamp(dtSeconds, 0.0, kMaxFrameSeconds));
   frameOut = WebBridge::RenderJson();
   return frameOut.c_str();
 }
+
+// Seconds the page may sleep before the next frame is due: 0 while anything
+// moves, negative when only input can change the screen.
+EMSCRIPTEN_KEEPALIVE double game_next_due() { return started ? platform::Engine::SecondsUntilDue() : 0.0; }
 
 // kind: 0 press, 1 move, 2 release; position in canvas units (centre origin, y up).
 EMSCRIPTEN_KEEPALIVE void game_pointer(int kind, float x, float y) {

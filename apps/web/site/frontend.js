@@ -5,9 +5,18 @@
 
 (function () {
   const REF_W = 1080, REF_H = 1920;
-  const MAX_DT = 0.1;          // a tab back from the background must not replay its absence
+  // A frame may cover the whole sleep before a due wake-up; hidden time never
+  // reaches a frame (the loop stops while hidden).
+  const MAX_DT = 2.0;
   const MAX_DPR = 2;
   const SAVE_DIR = "/save";
+  const SAVE_FILE = SAVE_DIR + "/SaveData.json";
+  // The sequence number of the newest write, kept beside the save in the
+  // same store, and the journal: a copy of the newest save text with its
+  // number in localStorage, written synchronously, so a page that ends before
+  // browser storage took the file still keeps its last write.
+  const SEQ_FILE = SAVE_DIR + "/SaveData.json.seq";
+  const JOURNAL_KEY = "ninefold-descent.save-journal";
 
   const canvas = document.getElementById("game");
   const ctx = canvas.getContext("2d", { alpha: false });
@@ -57,7 +66,7 @@
     if (!img) {
       img = new Image();
       img.decoding = "async";
-      img.onload = () => { spriteArrived = true; };
+      img.onload = () => { spriteArrived = true; wake(); };
       img.onerror = () => { img.failed = true; };
       img.src = "res/" + path + ".svg";
       sprites.set(path, img);
@@ -303,10 +312,83 @@
     window.addEventListener(type, unlockAudio, { passive: true });
   window.addEventListener("pageshow", () => { if (audio.ctx) audio.ctx.resume().catch(() => {}); });
 
-  // ---------------------------------------------------------------- game
-  let game = null;
-  let api = null;
+  // ---------------------------------------------------------------- saves
+  let saveSeq = 0;
   let syncing = false, syncAgain = false;
+
+  // A save text the game can load: a JSON object of typed entries holding the
+  // record's own keys. Anything else is never put in place of a readable save.
+  function validSave(text) {
+    let doc;
+    try { doc = JSON.parse(text); } catch (e) { return false; }
+    if (!doc || typeof doc !== "object" || Array.isArray(doc)) return false;
+    for (const key of ["NowDungeon", "PlayerLevel", "Gold_L"]) {
+      const entry = doc[key];
+      if (!entry || typeof entry !== "object" || typeof entry.type !== "string" || !Number.isFinite(entry.value)) return false;
+    }
+    return true;
+  }
+  function readText(FS, path) {
+    try { return FS.readFile(path, { encoding: "utf8" }); } catch (e) { return null; }
+  }
+  function freeAsideName(FS, path) {
+    for (let n = 1; n < 1000; n++) {
+      const aside = path + ".broken" + n;
+      try { FS.stat(aside); } catch (e) { return aside; }
+    }
+    return null;
+  }
+
+  // Before the game starts: the newest valid copy of the save wins, the store's
+  // file or the journal. A broken copy is kept aside, never loaded over a good one.
+  function reconcileSave(FS) {
+    const fileText = readText(FS, SAVE_FILE);
+    const fileOk = fileText !== null && validSave(fileText);
+    const fileSeq = parseInt(readText(FS, SEQ_FILE) || "0", 10) || 0;
+    let journal = null;
+    const raw = (() => { try { return localStorage.getItem(JOURNAL_KEY); } catch (e) { return null; } })();
+    if (raw !== null) {
+      try { journal = JSON.parse(raw); } catch (e) { journal = null; }
+      if (!journal || typeof journal.text !== "string" || !Number.isFinite(journal.seq) || !validSave(journal.text)) {
+        try {
+          localStorage.setItem(JOURNAL_KEY + ".broken", raw);
+          localStorage.removeItem(JOURNAL_KEY);
+        } catch (e) { /* storage refused: the file is used either way */ }
+        hook.journalBroken = true;
+        journal = null;
+      }
+    }
+    saveSeq = Math.max(fileSeq, journal ? journal.seq : 0);
+    if (!journal || (fileOk && journal.seq <= fileSeq)) return "file";
+    // The journal is newer than what reached browser storage, or the file is broken.
+    if (fileText !== null) {
+      if (fileOk) { try { FS.rename(SAVE_FILE, SAVE_FILE + ".bak"); } catch (e) { /* no backup then */ } }
+      else {
+        const aside = freeAsideName(FS, SAVE_FILE);
+        if (aside) FS.rename(SAVE_FILE, aside);
+        else return "file";  // nowhere to keep it: the game's own loader decides
+      }
+    }
+    FS.writeFile(SAVE_FILE, journal.text);
+    FS.writeFile(SEQ_FILE, String(journal.seq));
+    return "journal";
+  }
+
+  // Every finished write: a new number, the journal (synchronous, so it holds
+  // even when the page is gone before the next step), then browser storage.
+  function onSaveWritten() {
+    hook.saves++;
+    saveSeq++;
+    try { game.FS.writeFile(SEQ_FILE, String(saveSeq)); } catch (e) { /* the journal still has it */ }
+    const text = readText(game.FS, SAVE_FILE);
+    if (text !== null) {
+      try {
+        localStorage.setItem(JOURNAL_KEY, JSON.stringify({ seq: saveSeq, text }));
+        hook.journalSeq = saveSeq;
+      } catch (e) { hook.journalFailed = (hook.journalFailed || 0) + 1; }
+    }
+    syncSaves();
+  }
 
   // Saves are copied to browser storage one sync at a time; a write during a
   // sync queues exactly one more.
@@ -322,15 +404,21 @@
     });
   }
 
+  // ---------------------------------------------------------------- game
+  let game = null;
+  let api = null;
+
   function startGame(module) {
     game = module;
     api = {
       start: module.cwrap("game_start", null, []),
       frame: module.cwrap("game_frame", "string", ["number"]),
+      nextDue: module.cwrap("game_next_due", "number", []),
       pointer: module.cwrap("game_pointer", null, ["number", "number", "number"]),
       sounds: module.cwrap("game_take_sounds", "string", []),
       quit: module.cwrap("game_quit", null, []),
       hidden: module.cwrap("game_hidden", null, []),
+      shown: module.cwrap("game_shown", null, []),
       purchase: module.cwrap("game_purchase_pending", "string", []),
       answer: module.cwrap("game_purchase_answer", null, ["number"]),
       query: module.cwrap("game_query", "string", ["string"]),
@@ -355,20 +443,53 @@
     module.FS.mount(module.IDBFS, {}, SAVE_DIR);
     module.FS.syncfs(true, (err) => {
       if (err) fail("Could not read the save: " + err);
-      module.onSaveWritten = () => { hook.saves++; syncSaves(); };
+      try { hook.saveSource = reconcileSave(module.FS); }
+      catch (e) { hook.saveSource = "file"; console.warn("save journal: " + e); }
+      module.onSaveWritten = onSaveWritten;
       api.start();
+      // A save restored from the journal reaches browser storage at once.
+      if (hook.saveSource === "journal") syncSaves();
       bindInput();
       bindLifecycle();
-      requestAnimationFrame(loop);
+      wake();
     });
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   }
 
+  // The loop runs frames only while something is due: an animation, input, or
+  // the next routine wake-up, whose time the game reports. Between those the
+  // page sleeps; game time stays exact because a frame covers the sleep.
   let last = 0;
   let storeOpen = false;
   let lastJson = "";
   let lastSize = "";
+  let frameRequested = false, timer = 0, pageHidden = false;
+  let settle = 0;   // frames to run after input, so its layout and draw land
+  hook.wakes = 0;
+
+  function wake() {
+    if (!api || pageHidden || frameRequested) return;
+    if (timer) { clearTimeout(timer); timer = 0; }
+    frameRequested = true;
+    requestAnimationFrame(loop);
+  }
+  function sleepFor(seconds) {
+    if (timer) clearTimeout(timer);
+    // A little early, so the frame that follows lands on the due time.
+    timer = setTimeout(() => { timer = 0; hook.wakes++; wake(); }, Math.max(0, seconds * 1000 - 4));
+  }
+  function schedule() {
+    if (pageHidden) return;
+    const due = api.nextDue();
+    if (settle > 0 || due === 0 || storeOpen) { settle = Math.max(0, settle - 1); wake(); return; }
+    if (due > 0) sleepFor(due);
+    // else nothing is due: input, a picture or a resize wakes the loop.
+  }
+
   function loop(now) {
+    frameRequested = false;
+    if (pageHidden) return;
+    const t0 = performance.now();
     const dt = last ? Math.min(MAX_DT, (now - last) / 1000) : 0;
     last = now;
     const json = api.frame(dt);
@@ -386,6 +507,10 @@
     }
     handleSounds(api.sounds());
     hook.frames++;
+    const spent = performance.now() - t0;
+    hook.frameMs = hook.frameMs || [];
+    hook.frameMs.push(spent);
+    if (hook.frameMs.length > 600) hook.frameMs.splice(0, 300);
     if (!hook.ready && api.ready()) {
       hook.ready = true;
       hook.firstFrameMs = performance.now();
@@ -394,18 +519,24 @@
       // never compete with the game's own download.
       preloadSprites();
       setTimeout(() => { splash.style.display = "none"; }, 260);
+      settle = 2;
     }
     if (!storeOpen) {
       const pending = api.purchase();
       if (pending) openStore(JSON.parse(pending));
     }
-    requestAnimationFrame(loop);
+    schedule();
   }
 
   // ---------------------------------------------------------------- input
   function bindInput() {
     let active = null;   // one pointer at a time, like a thumb
-    const send = (kind, e) => { const [x, y] = toReference(e.clientX, e.clientY); api.pointer(kind, x, y); };
+    const send = (kind, e) => {
+      const [x, y] = toReference(e.clientX, e.clientY);
+      api.pointer(kind, x, y);
+      settle = 3;
+      wake();
+    };
     canvas.addEventListener("pointerdown", (e) => {
       if (active !== null) return;
       active = e.pointerId;
@@ -422,16 +553,39 @@
     canvas.addEventListener("pointerup", end);
     canvas.addEventListener("pointercancel", end);
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+    window.addEventListener("resize", wake);
   }
 
   // ---------------------------------------------------------------- lifecycle
+  // Every way a page ends starts with one of these: hidden (a phone may kill
+  // it from there), pagehide (closed, navigated, or put in the back-forward
+  // cache), freeze. Each writes the record now, with the logout stamp of this
+  // moment, into the journal at once and into browser storage as fast as it goes.
+  function pageEnds() {
+    if (pageHidden) return;
+    pageHidden = true;
+    if (timer) { clearTimeout(timer); timer = 0; }
+    api.hidden();
+    syncSaves();
+  }
+  function pageBack() {
+    if (!pageHidden || document.visibilityState === "hidden") return;
+    pageHidden = false;
+    last = 0;   // the hidden time is paid as time away, never as frames
+    api.shown();
+    if (audio.ctx) audio.ctx.resume().catch(() => {});
+    settle = 2;
+    wake();
+  }
   function bindLifecycle() {
-    // Phones kill hidden pages without a pagehide: a requested save is written now.
     document.addEventListener("visibilitychange", () => {
-      if (document.visibilityState === "hidden") { api.hidden(); syncSaves(); }
-      else { last = 0; if (audio.ctx) audio.ctx.resume().catch(() => {}); }
+      if (document.visibilityState === "hidden") pageEnds();
+      else pageBack();
     });
-    window.addEventListener("pagehide", () => { api.quit(); syncSaves(); });
+    window.addEventListener("pagehide", pageEnds);
+    window.addEventListener("pageshow", (e) => { if (e.persisted) pageBack(); });
+    document.addEventListener("freeze", pageEnds);
+    document.addEventListener("resume", pageBack);
   }
 
   // ---------------------------------------------------------------- store
@@ -448,6 +602,8 @@
     storeOpen = false;
     hook.storeOpen = false;
     api.answer(ok ? 1 : 0);
+    settle = 3;
+    wake();
   }
   document.getElementById("store-buy").addEventListener("click", () => closeStore(true));
   document.getElementById("store-cancel").addEventListener("click", () => closeStore(false));

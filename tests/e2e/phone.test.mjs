@@ -1,0 +1,235 @@
+// What a phone does to the page and what a quick finger does to the screens:
+// closing taps over other controls, reloads, closed and killed browsers, time
+// away, all on a persistent profile with real touch taps.
+import { test, after } from "node:test";
+import assert from "node:assert/strict";
+import { execSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const URL = process.env.GAME_URL;
+const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try { return execSync(`command -v ${name}`, { encoding: "utf8" }).trim(); } catch { /* next */ }
+  }
+  throw new Error("no chromium on PATH (set CHROMIUM)");
+}
+
+const profiles = [];
+after(() => { for (const dir of profiles) fs.rmSync(dir, { recursive: true, force: true }); });
+
+function newProfile() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "ninefold-profile-"));
+  profiles.push(dir);
+  return dir;
+}
+
+// A phone-sized browser on a profile that survives the browser.
+async function launch(profile) {
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36",
+  });
+  const page = context.pages()[0] || await context.newPage();
+  page.on("pageerror", (e) => console.error("page error:", e.message));
+  await page.goto(URL);
+  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  return { context, page, g: driver(page) };
+}
+
+function driver(page) {
+  const q = (p) => page.evaluate((p) => window.__game.rect(p), p);
+  const text = (p) => page.evaluate((p) => window.__game.text(p), p);
+  const active = (p) => page.evaluate((p) => window.__game.active(p), p);
+  const query = (p) => page.evaluate((p) => window.__game.query(p), p);
+  const number = (t) => Number(String(t || "").replace(/[^0-9]/g, "")) || 0;
+  const g = {
+    q, text, active, query,
+    async until(fn, what, timeout = 8000) {
+      const end = Date.now() + timeout;
+      for (;;) {
+        const v = await fn();
+        if (v) return v;
+        if (Date.now() > end) {
+          await g.shot("zz-phone-failure").catch(() => {});
+          console.log("hook at failure:", JSON.stringify(await page.evaluate(() => {
+            const h = window.__game; return { frames: h.frames, draws: h.draws, wakes: h.wakes, ready: h.ready, errors: h.errors };
+          })));
+          throw new Error("timed out waiting for " + what);
+        }
+        await page.waitForTimeout(50);
+      }
+    },
+    async tap(p) {
+      const r = await g.until(async () => { const r = await q(p); return r && r.active ? r : null; }, "node " + p);
+      await page.touchscreen.tap(r.x, r.y);
+      await page.waitForTimeout(60);
+    },
+    shot: (name) => page.screenshot({ path: path.join(ARTIFACTS, name + ".png") }),
+    layer: async () => number((await text("//Panel_Battle/DungeonDic/Text_DungeonDic") || "").split(":").pop()),
+    gold: async () => number(await text("//Panel_Com/TopBar/Status_Gold/Text_Gold")),
+    level: async () => number(await text("//Text_LevelNum")),
+    async closeTips() {
+      for (let i = 0; i < 5 && await active("//Panel_Tips"); i++) {
+        const back = await q("//Panel_Tips/Card/Button_Back");
+        if (back && back.active) await page.touchscreen.tap(back.x, back.y);
+        await page.waitForTimeout(400);
+      }
+    },
+    async login() {
+      await g.tap("//Panel_Login/Button_OpenMainPanel");
+      await g.until(() => active("//Panel_Battle"), "the battle panel");
+      await g.until(() => active("//Panel_Com"), "the common bar");
+      await page.waitForTimeout(500);
+    },
+    // Taps the board until the layer goes up.
+    async clearRow() {
+      const before = await g.layer();
+      const end = Date.now() + 30000;
+      while (await g.layer() === before) {
+        if (Date.now() > end) throw new Error("the row never ended");
+        await g.closeTips();
+        const board = await query("//Panel_Battle/BattleMask/MonsterList");
+        for (const name of board.children.filter((n) => !/^[1-9]$/.test(n))) {
+          const r = await q(`//Panel_Battle/BattleMask/MonsterList/${name}/Button_Click`);
+          if (r && r.active) { await page.touchscreen.tap(r.x, r.y); break; }
+        }
+        await page.waitForTimeout(400);
+      }
+    },
+    async state() { return { layer: await g.layer(), level: await g.level(), gold: await g.gold() }; },
+    // The page goes to the background as a phone sends it there.
+    async hide() {
+      await page.evaluate(() => {
+        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+    },
+  };
+  return g;
+}
+
+function assertKept(after, before, how) {
+  assert.ok(after.layer >= before.layer, `${how}: layer ${after.layer} kept ${before.layer}`);
+  assert.ok(after.level >= before.level, `${how}: level ${after.level} kept ${before.level}`);
+  assert.ok(after.gold >= before.gold * 0.98, `${how}: gold ${after.gold} kept ${before.gold}`);
+}
+
+test("a closing tap never opens what lies beneath it", async () => {
+  const { context, page, g } = await launch(newProfile());
+  try {
+    await g.login();
+    await g.closeTips();
+    await g.tap("//Panel_Com/ComButtonList/Button3");
+    await g.until(() => g.active("//Panel_Item"), "the items screen");
+    await page.waitForTimeout(400);
+    // The strengthen panel's X lies over another slot.
+    for (let i = 0; i < 3; i++) {
+      await g.tap("//Panel_Item/EquipBoard/1");
+      await g.until(() => g.active("//Panel_UpgradeTips"), "the strengthen panel");
+      await page.waitForTimeout(350);
+      await g.tap("//Panel_UpgradeTips/Card/Button_Back");
+      await page.waitForTimeout(600);
+      assert.equal(await g.active("//Panel_UpgradeTips"), false, "the X closes the panel and opens nothing");
+    }
+    await g.shot("p1-items-after-closing");
+    // The bottom tabs answer: the screen is not trapped.
+    await g.tap("//Panel_Com/ComButtonList/Button2");
+    await g.until(() => g.active("//Panel_Battle"), "the battle screen again");
+
+    // The shop: OK on the award of a purchase sits over an offer.
+    await g.tap("//Panel_Com/ComButtonList/Button0");
+    await g.until(() => g.active("//Panel_Castle"), "the castle");
+    await g.tap("//Panel_Castle/Button_OPenShop");
+    await g.until(() => g.active("//Panel_Shop"), "the shop");
+    await page.waitForTimeout(350);
+    let awarded = false;
+    for (const offer of (await g.query("//Panel_Shop/Card/ShopList")).children) {
+      await g.tap(`//Panel_Shop/Card/ShopList/${offer}/Image_Hit`);
+      await g.until(() => g.active("//Panel_ItemTips"), "the offer's details");
+      await page.waitForTimeout(300);
+      await g.tap("//Panel_ItemTips/Card/Item_ShopInfo/Button_Buy");
+      await page.waitForTimeout(500);
+      if (await g.active("//Panel_Tips")) { awarded = true; break; }
+      if (await g.active("//Panel_ItemTips")) await g.tap("//Panel_ItemTips/Card/Button_Back");
+      await page.waitForTimeout(400);
+    }
+    assert.ok(awarded, "an offer was bought");
+    await page.waitForTimeout(1200);
+    await g.tap("//Panel_Tips/Card/Button_Back");
+    await page.waitForTimeout(600);
+    assert.equal(await g.active("//Panel_Tips"), false, "OK closes the award");
+    assert.equal(await g.active("//Panel_ItemTips"), false, "and opens no offer beneath it");
+  } finally {
+    await context.close();
+  }
+});
+
+test("progress survives a reload and a closed browser without going to the background first", async () => {
+  const profile = newProfile();
+  let { context, page, g } = await launch(profile);
+  await g.login();
+  await g.closeTips();
+  // Well inside the first 30 s: no periodic write has happened yet.
+  await g.clearRow();
+  await g.clearRow();
+  const played = await g.state();
+  await page.reload();
+  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  await g.login();
+  await g.closeTips();
+  assertKept(await g.state(), played, "reload");
+
+  await g.clearRow();
+  const again = await g.state();
+  await context.close();
+  ({ context, page, g } = await launch(profile));
+  try {
+    await g.login();
+    await g.closeTips();
+    assertKept(await g.state(), again, "closed browser");
+    await g.shot("p2-after-closed-browser");
+  } finally {
+    await context.close();
+  }
+});
+
+test("a page hidden then killed keeps its progress and is not paid the minutes played", async () => {
+  const profile = newProfile();
+  let { context, page, g } = await launch(profile);
+  await g.login();
+  await g.closeTips();
+  // Over a minute of play, so time played would show as an offline award.
+  const end = Date.now() + 65000;
+  while (Date.now() < end) await g.clearRow();
+  await g.closeTips();
+  const played = await g.state();
+  await g.hide();
+  await g.until(() => page.evaluate(() => window.__game.journalSeq > 0), "the journal copy of the save");
+  // The browser dies at once, as a phone ends a background tab.
+  const pids = execSync(`pgrep -f -- "${profile}" || true`, { encoding: "utf8" }).split(/\s+/).filter(Boolean);
+  assert.ok(pids.length > 0, "the browser's processes are found");
+  for (const pid of pids) { try { process.kill(Number(pid), "SIGKILL"); } catch { /* gone */ } }
+  await context.close().catch(() => {});
+  await new Promise((r) => setTimeout(r, 5000));
+  ({ context, page, g } = await launch(profile));
+  try {
+    await g.login();
+    await page.waitForTimeout(600);
+    const title = (await g.active("//Panel_Tips")) ? await g.text("//Panel_Tips/Card/Text_title") : "";
+    assert.doesNotMatch(String(title || ""), /OfflineTime/, "no offline award for time that was played");
+    await g.closeTips();
+    assertKept(await g.state(), played, "killed browser");
+    await g.shot("p3-after-kill");
+  } finally {
+    await context.close();
+  }
+});

@@ -17,6 +17,11 @@ std::function<void(const std::filesystem::path&)>& WriteListener() {
   return listener;
 }
 
+bool& Durable() {
+  static bool durable = true;
+  return durable;
+}
+
 std::optional<std::string> ReadAll(const std::filesystem::path& file) { return FileText::Read(file); }
 
 // Writes and flushes the whole text to `file` (created or truncated).
@@ -25,7 +30,7 @@ bool WriteAll(const std::filesystem::path& file, const std::string& text) {
   if (!out) return false;
   bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   ok = std::fflush(out) == 0 && ok;
-  ok = ::fsync(fileno(out)) == 0 && ok;
+  if (Durable()) ok = ::fsync(fileno(out)) == 0 && ok;
   ok = std::fclose(out) == 0 && ok;
   return ok;
 }
@@ -33,6 +38,7 @@ bool WriteAll(const std::filesystem::path& file, const std::string& text) {
 // Makes the renames durable too (a power cut, not only a crash).
 void SyncFolder(const std::filesystem::path& file) {
 #ifndef GAME_WEB
+  if (!Durable()) return;
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
@@ -46,6 +52,10 @@ void SyncFolder(const std::filesystem::path& file) {
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+void SaveStore::SetDurableWrites(bool durable) { Durable() = durable; }
+
+bool SaveStore::DurableWrites() { return Durable(); }
 
 void SaveStore::SetWriteListener(std::function<void(const std::filesystem::path&)> listener) {
   WriteListener() = std::move(listener);

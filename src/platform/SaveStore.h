@@ -63,6 +63,12 @@ class SaveStore {
   void BeginBatch();
   bool EndBatch();
 
+  // Off, writes skip the flush to disk (the temp file and the renames stay, so
+  // a crash of the program still leaves a whole file; a power cut may not).
+  // Only the simulator turns it off; the game always writes durably.
+  static void SetDurableWrites(bool durable);
+  static bool DurableWrites();
+
   // Called after every successful write (the web build syncs its persistent mount).
   static void SetWriteListener(std::function<void(const std::filesystem::path&)> listener);
 

@@ -15,6 +15,7 @@
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "platform/Button.h"
+#include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -118,21 +119,69 @@ BotPlayer::BotPlayer(HeadlessGame& game, Pace pace) : game_(game), pace_(pace) {
 
 BotPlayer::~BotPlayer() { platform::Log::RemoveSink(logToken_); }
 
+platform::Node* BotPlayer::Panel(std::string_view name) {
+  auto it = panels_.find(name);
+  if (it != panels_.end() && it->second) return it->second.get();
+  // Panels sit right under the canvas layers; one is kept once seen.
+  platform::Node* canvas = canvas_.get();
+  if (!canvas) {
+    canvas = platform::Engine::Root()->Find("Canvas");
+    if (!canvas) return nullptr;
+    canvas_ = canvas->Ref();
+  }
+  for (int i = 0; i < canvas->ChildCount(); ++i) {
+    platform::Node* layer = canvas->Child(i);
+    for (int j = 0; j < layer->ChildCount(); ++j) {
+      platform::Node* panel = layer->Child(j);
+      if (panel->Name() != name) continue;
+      panels_.insert_or_assign(std::string(name), panel->Ref());
+      return panel;
+    }
+  }
+  return nullptr;
+}
+
+platform::Node* BotPlayer::Find(std::string_view path) {
+  // "//Panel_Name/below": a shown panel by its kept handle, then the path under it.
+  if (path.substr(0, 2) == "//") {
+    const std::string_view rest = path.substr(2);
+    const std::size_t slash = rest.find('/');
+    platform::Node* panel = Panel(rest.substr(0, slash));
+    if (!panel) return game_.Find(path);
+    // Panel names are unique: a hidden panel means nothing of that name is shown.
+    if (!panel->ActiveInHierarchy()) return nullptr;
+    return slash == std::string_view::npos ? panel : panel->Find(rest.substr(slash + 1));
+  }
+  return game_.Find(path);
+}
+
+bool BotPlayer::Active(std::string_view path) {
+  const platform::Node* node = Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
 bool BotPlayer::Tap(platform::Node* node) {
-  if (!game_.Reachable(node) || !game_.Tap(node)) return false;
+  if (!game_.Reachable(node)) return false;
+  return TapReachable(node);
+}
+
+bool BotPlayer::TapReachable(platform::Node* node) {
+  if (!game_.Tap(node)) return false;
   ++taps_;
   return true;
 }
 
-bool BotPlayer::TapPath(const std::string& path) { return Tap(game_.Find(path)); }
+bool BotPlayer::TapPath(const std::string& path) { return Tap(Find(path)); }
 
 bool BotPlayer::TapInView(platform::Node* node) {
   if (!node) return false;
   if (!game_.Reachable(node)) {
+    // Scrolling ends with its own hit test: no second one before the tap.
     const bool shown = game_.ScrollIntoView(node);
     if (DebugOn()) fprintf(stderr, "scrolled %s into view: %d\n", node->Name().c_str(), shown);
+    if (!shown) return false;
   }
-  return Tap(node);
+  return TapReachable(node);
 }
 
 void BotPlayer::Login() {
@@ -151,7 +200,7 @@ void BotPlayer::CloseTips() {
     bool open = false;
     for (auto it = std::rbegin(TipsPanels); it != std::rend(TipsPanels); ++it) {
       const std::string panel = std::string("//") + *it;
-      if (!game_.Active(panel)) continue;
+      if (!Active(panel)) continue;
       open = true;
       if (TapPath(panel + "/Card/Button_Back")) break;
     }
@@ -176,7 +225,7 @@ bool BotPlayer::OpenTab(int index) {
 
 void BotPlayer::Fight() {
   auto* board = sBattleCard_Logic::intance;
-  if (!board || board->IsNextRowPending() || !game_.Active("//Panel_Battle")) return;
+  if (!board || board->IsNextRowPending() || !Active("//Panel_Battle")) return;
   const Player_Manager* players = Root() ? Root()->player_manager.get() : nullptr;
   const Player_Data* hero = players ? players->Player_battle_Data.get() : nullptr;
   // The hero card's life bar, as the player sees it.
@@ -253,7 +302,7 @@ void BotPlayer::Fight() {
 void BotPlayer::UseBoxesAndEquip() {
   Item_Manager* items = Root() ? Root()->item_Manager.get() : nullptr;
   if (!items || !items->Player_itemList || !OpenTab(3)) return;
-  if (!game_.Active("//Panel_Item")) {
+  if (!Active("//Panel_Item")) {
     ++missing_;
     return;
   }
@@ -278,7 +327,7 @@ void BotPlayer::UseBoxesAndEquip() {
     if (!pick) return;
     const int serial = pick->serialid;
     const int before = pick->overNum;
-    platform::Node* cell = game_.Find("//Panel_Item/Bag/ItemScroll/Content/" + std::to_string(serial));
+    platform::Node* cell = Find("//Panel_Item/Bag/ItemScroll/Content/" + std::to_string(serial));
     if (!TapInView(cell)) return;
     game_.Advance(SettleSeconds);
     const char* button = act == Act::Use     ? "Item_NormalInfo/Button_Use"
@@ -299,7 +348,7 @@ void BotPlayer::UseBoxesAndEquip() {
 
 void BotPlayer::StrengthenSlots() {
   Item_Manager* items = Root() ? Root()->item_Manager.get() : nullptr;
-  if (!items || !game_.Active("//Panel_Item")) return;
+  if (!items || !Active("//Panel_Item")) return;
   const int actions = ActionsPerChore();
   for (int action = 0; action < actions; ++action) {
     // The cheapest next level first, while the gold above the reserve pays it.
@@ -316,7 +365,7 @@ void BotPlayer::StrengthenSlots() {
     // A worn piece opens the item tips, an empty slot the upgrade tips.
     if (!TapPath("//Panel_Item/EquipBoard/" + std::to_string(pos))) return;
     game_.Advance(SettleSeconds);
-    const std::string upgrade = game_.Active("//Panel_UpgradeTips")
+    const std::string upgrade = Active("//Panel_UpgradeTips")
                                     ? "//Panel_UpgradeTips/Card/Button_Upgrade"
                                     : "//Panel_ItemTips/Card/Item_EquipInfo/Button_Upgrade";
     const int before = items->Array_PlayerStrengthen ? items->Array_PlayerStrengthen->at(pos) : 0;
@@ -341,11 +390,11 @@ void BotPlayer::StrengthenSlots() {
 void BotPlayer::LearnTalents() {
   Talent_Manager* talents = Root() ? Root()->talent_manager.get() : nullptr;
   if (!talents || talents->ResidueTalentPoint <= 0 || !OpenTab(1)) return;
-  if (!game_.Active("//Panel_Talent")) {
+  if (!Active("//Panel_Talent")) {
     ++missing_;
     return;
   }
-  platform::Node* content = game_.Find("//Panel_Talent/ScrollView_Skill/Content");
+  platform::Node* content = Find("//Panel_Talent/ScrollView_Skill/Content");
   if (!content) return;
   const int actions = ActionsPerChore();
   for (int action = 0; action < actions && talents->ResidueTalentPoint > 0; ++action) {
@@ -399,7 +448,7 @@ void BotPlayer::VisitShop() {
     return;
   }
   game_.Advance(SettleSeconds);
-  if (!game_.Active("//Panel_Shop")) {
+  if (!Active("//Panel_Shop")) {
     ++missing_;
     return;
   }
@@ -424,7 +473,7 @@ void BotPlayer::VisitShop() {
         fprintf(stderr, "offer %d item %d sell %d cost %d x %d item row %d cell %d worth %d gold %lld\n", offerId,
                 offer->shop_basedata->itemid, offer->isSell, offer->shop_basedata->costtype,
                 offer->shop_basedata->costvalue, offer->item_data && offer->item_data->item_basedata,
-                game_.Find("//Panel_Shop/Card/ShopList/" + std::to_string(offerId) + "/Image_Hit") != nullptr,
+                Find("//Panel_Shop/Card/ShopList/" + std::to_string(offerId) + "/Image_Hit") != nullptr,
                 worth(*offer), static_cast<long long>(Gold()));
   for (int pass = 0; pass < 2; ++pass) {
     for (int action = 0; action < 9; ++action) {
@@ -440,12 +489,12 @@ void BotPlayer::VisitShop() {
       game_.Advance(SettleSeconds);
       TapPath("//Panel_ItemTips/Card/Item_ShopInfo/Button_Buy");
       game_.Advance(SettleSeconds);
-      if (game_.Active("//Panel_ItemTips")) TapPath("//Panel_ItemTips/Card/Button_Back");
+      if (Active("//Panel_ItemTips")) TapPath("//Panel_ItemTips/Card/Button_Back");
       // The shop may redraw its cells; the record says whether it sold.
       const auto now = shop->Dic_NowShop->find(id);
       if (now == shop->Dic_NowShop->end() || !now->second || now->second->isSell == wasOnSale) break;
       ++bought_;
-      if (game_.Active("//Panel_Tips")) TapPath("//Panel_Tips/Card/Button_Back");
+      if (Active("//Panel_Tips")) TapPath("//Panel_Tips/Card/Button_Back");
     }
     // A paid redraw pays only once nothing good is left and gems are to spare.
     if (pass > 0 || Gems() < ShopRefreshGems + GemReserve * 2 || Gold() < GoldReserve() + RefreshGold) break;
@@ -470,7 +519,7 @@ void BotPlayer::Chores() {
 }
 
 void BotPlayer::Step() {
-  if (game_.Active("//Panel_Login")) Login();
+  if (Active("//Panel_Login")) Login();
   CloseTips();
   if (game_.WallSeconds() >= nextChores_) {
     Chores();

@@ -2,7 +2,11 @@
 // A player made of taps: it looks at the screen (and reads the state a
 // player could see) and acts only by tapping nodes through the real input.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
+
+#include "platform/NodeRef.h"
 
 class HeadlessGame;
 namespace platform {
@@ -41,7 +45,14 @@ class BotPlayer {
   int MissingScreens() const { return missing_; }
 
  private:
+  // A panel under the canvas layers by name (shown or not), kept once found.
+  platform::Node* Panel(std::string_view name);
+  // A path as HeadlessGame::Find reads it; "//Panel_X/..." goes through the kept panel.
+  platform::Node* Find(std::string_view path);
+  bool Active(std::string_view path);
   bool Tap(platform::Node* node);
+  // Taps a node the caller has just found reachable.
+  bool TapReachable(platform::Node* node);
   bool TapPath(const std::string& path);
   // Brings the node into view if a scroll view hides it, then taps it.
   bool TapInView(platform::Node* node);
@@ -57,6 +68,8 @@ class BotPlayer {
   void VisitShop();
 
   HeadlessGame& game_;
+  platform::NodeRef canvas_;
+  std::map<std::string, platform::NodeRef, std::less<>> panels_;
   Pace pace_;
   int taps_ = 0;
   double nextChores_ = 0.0;

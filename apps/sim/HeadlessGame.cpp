@@ -14,6 +14,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/SaveStore.h"
 #include "platform/ScrollRect.h"
 
 HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed, double clockOffsetSeconds)
@@ -21,6 +22,8 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed,
   std::filesystem::create_directories(dataFolder_);
   platform::Paths::SetDataFolder(dataFolder_);
   platform::Resources::SetRoot(GAME_RESOURCE_DIR);
+  // Hours of play a second: the save is written whole, without waiting for the disk.
+  platform::SaveStore::SetDurableWrites(false);
   // A Monday morning, so the daily track starts at its beginning.
   clock_ = std::make_shared<platform::FakeClock>(platform::DateTime::FromParts(2027, 1, 4, 9, 0, 0));
   clock_->AdvanceSeconds(clockOffsetSeconds);
@@ -34,6 +37,7 @@ HeadlessGame::~HeadlessGame() {
   platform::Engine::Reset();
   platform::Clock::SetCurrent(nullptr);
   platform::Paths::SetDataFolder({});
+  platform::SaveStore::SetDurableWrites(true);
 }
 
 bool HeadlessGame::Boot() {

@@ -26,6 +26,7 @@
 
 #include "core/Data_String.h"
 #include "core/Record_Json.h"
+#include "core/Record_Text.h"
 
 template <class T>
 struct Record_Field {
@@ -39,6 +40,8 @@ struct Record_Field {
   // when the value did not fit its type (see Record_Json::FromJson).
   std::function<nlohmann::json(const T&)> ToJson;
   std::function<bool(T&, const nlohmann::json&)> FromJson;
+  // The same text ToJson's value dumps to, appended without the tree.
+  std::function<void(const T&, std::string&)> WriteText;
 
   // A field whose type name follows from its C++ type (int, std::int64_t, float,
   // std::string, std::shared_ptr<std::vector<int>> as an int array); records,
@@ -61,6 +64,7 @@ struct Record_Field {
     field.FromJson = [member](T& record, const nlohmann::json& value) {
       return Record_Json::FromJson(value, record.*member);
     };
+    field.WriteText = [member](const T& record, std::string& out) { Record_Text::Write(record.*member, out); };
     return field;
   }
 

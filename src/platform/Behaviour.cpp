@@ -1,5 +1,6 @@
 #include "platform/Behaviour.h"
 
+#include "platform/Engine.h"
 #include "platform/Node.h"
 
 namespace platform {
@@ -7,6 +8,7 @@ namespace platform {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Engine::SceneChanged();
   Node* n = node();
   if (!n || !n->ActiveInHierarchy()) return;
   if (enabled && !live_) {

@@ -42,6 +42,9 @@ class Behaviour : public Component {
   void StopAllRoutines();
   RoutineHandle Invoke(std::function<void()> call, double seconds);
 
+ protected:
+  std::uint16_t KindBits() const override { return ComponentKind::Behaviour; }
+
  private:
   friend class Node;
   friend void Destroy(Node* node);
@@ -49,5 +52,8 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
 };
+
+template <>
+inline constexpr std::uint16_t KindBitOf<Behaviour> = ComponentKind::Behaviour;
 
 }  // namespace platform

@@ -26,6 +26,11 @@ class Button : public Component {
  private:
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextToken_ = 1;
+ protected:
+  std::uint16_t KindBits() const override { return ComponentKind::Button; }
 };
+
+template <>
+inline constexpr std::uint16_t KindBitOf<Button> = ComponentKind::Button;
 
 }  // namespace platform

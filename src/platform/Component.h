@@ -1,12 +1,37 @@
 #pragma once
 // Something attached to a node: the built-in UI pieces and, through
 // Behaviour, the game's own view code. A node owns its components.
+#include <cstdint>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
 class Node;
 class Behaviour;
+
+// What a component is, as bits read once when it is attached; the frame, the
+// layout pass and the ray cast test these bits instead of casting.
+namespace ComponentKind {
+enum : std::uint16_t {
+  Behaviour = 1u << 0,
+  Image = 1u << 1,
+  Label = 1u << 2,
+  Button = 1u << 3,
+  InputBlocker = 1u << 4,
+  ScrollRect = 1u << 5,
+  ContentSizeFitter = 1u << 6,
+  GridLayout = 1u << 7,
+  Slider = 1u << 8,
+  // Taking part in the layout pass.
+  Layout = 1u << 9,
+};
+}  // namespace ComponentKind
+
+// The kind bit of exactly this built-in class (0 for any other class, even a
+// subclass of a built-in one, so those go the slow, always right way).
+template <class T>
+inline constexpr std::uint16_t KindBitOf = 0;
 
 class Component {
  public:
@@ -21,15 +46,22 @@ class Component {
   // Fields from a UI template's component entry; unknown keys are ignored.
   virtual void ReadProperties(const nlohmann::json& properties);
 
-  // The frame asks these of every component; a virtual call is much cheaper
-  // than a dynamic_cast on big trees.
   virtual Behaviour* AsBehaviour() { return nullptr; }
   // True for the components the layout pass runs (fitters, grids, bars, scroll views).
   virtual bool TakesPartInLayout() const { return false; }
 
+  // ComponentKind bits, fixed from attachment on.
+  std::uint16_t Kinds() const { return kinds_; }
+  bool Is(std::uint16_t kind) const { return (kinds_ & kind) != 0; }
+
+ protected:
+  // The built-in classes name their bit here.
+  virtual std::uint16_t KindBits() const { return 0; }
+
  private:
   friend class Node;
   Node* node_ = nullptr;
+  std::uint16_t kinds_ = 0;
 };
 
 }  // namespace platform

@@ -19,6 +19,11 @@ class ContentSizeFitter : public Component {
 
   void ReadProperties(const nlohmann::json& properties) override;
   bool TakesPartInLayout() const override { return true; }
+ protected:
+  std::uint16_t KindBits() const override { return ComponentKind::ContentSizeFitter | ComponentKind::Layout; }
 };
+
+template <>
+inline constexpr std::uint16_t KindBitOf<ContentSizeFitter> = ComponentKind::ContentSizeFitter;
 
 }  // namespace platform

@@ -24,6 +24,11 @@ struct EngineState {
   std::uint64_t frames = 0;
   double maxFrameSeconds = 0.25;
   std::int64_t advanceStepMicros = 16'667;
+  // The behaviours to update, in tree order, gathered again only after the
+  // scene changed; `updating` is the copy a frame walks.
+  std::vector<Behaviour*> behaviours;
+  std::vector<Behaviour*> updating;
+  bool behavioursStale = true;
 };
 
 EngineState& State() {
@@ -33,10 +38,11 @@ EngineState& State() {
 
 void CollectBehaviours(Node* node, std::vector<Behaviour*>& out) {
   for (const auto& c : node->Components())
-    if (Behaviour* b = c->AsBehaviour(); b && b->enabled()) out.push_back(b);
+    if (c->Is(ComponentKind::Behaviour))
+      if (Behaviour* b = static_cast<Behaviour*>(c.get()); b->enabled()) out.push_back(b);
   for (int i = 0; i < node->ChildCount(); ++i) {
     Node* child = node->Child(i);
-    if (child->ActiveInHierarchy()) CollectBehaviours(child, out);
+    if (child->ActiveInHierarchy() && child->HasBehaviours()) CollectBehaviours(child, out);
   }
 }
 
@@ -51,10 +57,18 @@ void Step(std::int64_t dtMicros) {
 
   // Behaviours are gathered first; each is checked again right before its
   // call, because an earlier Update may hide or destroy it.
+  if (s.behavioursStale) {
+    s.behaviours.clear();
+    CollectBehaviours(Engine::Root(), s.behaviours);
+    s.behavioursStale = false;
+  }
   std::vector<Behaviour*> behaviours;
-  CollectBehaviours(Engine::Root(), behaviours);
+  behaviours.swap(s.updating);  // a frame run from inside an Update gets a list of its own
+  behaviours.assign(s.behaviours.begin(), s.behaviours.end());
   for (Behaviour* b : behaviours)
     if (b->IsActiveAndEnabled() && !b->node()->IsDestroyed()) b->Update();
+  behaviours.clear();
+  s.updating.swap(behaviours);
 
   RoutineScheduler::Instance().RunDue(target, s.nowMicros);
   s.nowMicros = target;
@@ -135,10 +149,14 @@ void Engine::Reset() {
   s.frames = 0;
   s.maxFrameSeconds = 0.25;
   s.advanceStepMicros = 16'667;
+  s.behaviours.clear();
+  s.behavioursStale = true;
   // A copy: a hook may add hooks.
   const auto hooks = s.resetHooks;
   for (const auto& hook : hooks) hook();
 }
+
+void Engine::SceneChanged() { State().behavioursStale = true; }
 
 void Engine::AddResetHook(std::function<void()> hook) { State().resetHooks.push_back(std::move(hook)); }
 

@@ -54,6 +54,11 @@ class Engine {
   static void KeepUntilFrameEnd(std::shared_ptr<Node> node);
   // Releases destroyed nodes now (done at the end of every frame).
   static void ReleaseDestroyed();
+
+  // Nodes and behaviours call this when which behaviours update, or their
+  // order, may have changed (activation, parents, sibling order, components,
+  // enabling); the next frame gathers them again.
+  static void SceneChanged();
 };
 
 }  // namespace platform

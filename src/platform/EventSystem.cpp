@@ -28,8 +28,8 @@ Rect WorldRect(Vec3 centre, Vec3 scale, Vec2 size) {
 
 bool IsTarget(const Node* n) {
   for (const auto& c : n->Components()) {
-    if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget) return true;
-    if (auto* label = dynamic_cast<const Label*>(c.get()); label && label->raycastTarget) return true;
+    if (auto* image = Node::CastTo<Image>(c.get()); image && image->raycastTarget) return true;
+    if (auto* label = Node::CastTo<Label>(c.get()); label && label->raycastTarget) return true;
   }
   return false;
 }
@@ -39,14 +39,29 @@ bool Blocks(const Node* n) {
   return blocker && blocker->blocking;
 }
 
+// A subtree with no picture or label cannot be hit, and a blocker only stops
+// hits below itself, so such subtrees are passed over whole.
 void Cast(Node* n, Vec3 base, Vec3 parentScale, Vec2 p, bool clippedOut, std::vector<Node*>& hits) {
-  if (!n->ActiveInHierarchy() || Blocks(n)) return;
+  if (!n->ActiveInHierarchy() || !n->HasRaycastTargets() || Blocks(n)) return;
   const Vec3 centre = base + Scale(n->LocalPosition(), parentScale);
   const Vec3 scale = Scale(parentScale, n->LocalScale());
   const Rect rect = WorldRect(centre, scale, n->Size());
   if (!clippedOut && IsTarget(n) && rect.Contains(p)) hits.push_back(n);
   const bool childrenOut = clippedOut || (n->ClipsChildren() && !rect.Contains(p));
   for (int i = 0; i < n->ChildCount(); ++i) Cast(n->Child(i), centre, scale, p, childrenOut, hits);
+}
+
+// The topmost hit only: children last to first before the node itself, the
+// reverse of draw order, stopping at the first hit.
+Node* CastTop(Node* n, Vec3 base, Vec3 parentScale, Vec2 p, bool clippedOut) {
+  if (!n->ActiveInHierarchy() || !n->HasRaycastTargets() || Blocks(n)) return nullptr;
+  const Vec3 centre = base + Scale(n->LocalPosition(), parentScale);
+  const Vec3 scale = Scale(parentScale, n->LocalScale());
+  const Rect rect = WorldRect(centre, scale, n->Size());
+  const bool childrenOut = clippedOut || (n->ClipsChildren() && !rect.Contains(p));
+  for (int i = n->ChildCount() - 1; i >= 0; --i)
+    if (Node* hit = CastTop(n->Child(i), centre, scale, p, childrenOut)) return hit;
+  return !clippedOut && IsTarget(n) && rect.Contains(p) ? n : nullptr;
 }
 
 }  // namespace
@@ -65,8 +80,10 @@ std::vector<Node*> EventSystem::RaycastAll(Vec2 point) const {
 }
 
 Node* EventSystem::Raycast(Vec2 point) const {
-  const auto hits = RaycastAll(point);
-  return hits.empty() ? nullptr : hits.front();
+  Node* root = Engine::Root();
+  for (int i = root->ChildCount() - 1; i >= 0; --i)
+    if (Node* hit = CastTop(root->Child(i), {}, Vec3::One(), point, false)) return hit;
+  return nullptr;
 }
 
 Button* EventSystem::ButtonFor(Node* hit) { return hit ? hit->GetComponentInParent<Button>() : nullptr; }

@@ -33,6 +33,11 @@ class GridLayout : public Component {
 
  private:
   int ActiveChildren() const;
+ protected:
+  std::uint16_t KindBits() const override { return ComponentKind::GridLayout | ComponentKind::Layout; }
 };
+
+template <>
+inline constexpr std::uint16_t KindBitOf<GridLayout> = ComponentKind::GridLayout;
 
 }  // namespace platform

@@ -43,6 +43,11 @@ class Image : public Component {
   bool HasSprite() const;
 
   void ReadProperties(const nlohmann::json& properties) override;
+ protected:
+  std::uint16_t KindBits() const override { return ComponentKind::Image; }
 };
+
+template <>
+inline constexpr std::uint16_t KindBitOf<Image> = ComponentKind::Image;
 
 }  // namespace platform

@@ -10,6 +10,11 @@ class InputBlocker : public Component {
   bool blocking = true;
 
   void ReadProperties(const nlohmann::json& properties) override;
+ protected:
+  std::uint16_t KindBits() const override { return ComponentKind::InputBlocker; }
 };
+
+template <>
+inline constexpr std::uint16_t KindBitOf<InputBlocker> = ComponentKind::InputBlocker;
 
 }  // namespace platform

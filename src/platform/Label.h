@@ -44,6 +44,11 @@ class Label : public Component {
   mutable bool parsedRich_ = false;
   mutable bool parsed_ = false;
   mutable std::vector<TextRun> runs_;
+ protected:
+  std::uint16_t KindBits() const override { return ComponentKind::Label; }
 };
+
+template <>
+inline constexpr std::uint16_t KindBitOf<Label> = ComponentKind::Label;
 
 }  // namespace platform

@@ -9,21 +9,22 @@
 namespace platform {
 
 void Layout::Apply(Node* root) {
-  if (!root || !root->ActiveInHierarchy()) return;
+  // A subtree without layout parts has nothing to do.
+  if (!root || !root->ActiveInHierarchy() || !root->HasLayoutParts()) return;
   bool any = false;
   for (const auto& c : root->Components()) {
     Component* component = c.get();
-    if (!component->TakesPartInLayout()) continue;
+    if (!component->Is(ComponentKind::Layout)) continue;
     any = true;
-    if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component)) fitter->Apply();
+    if (auto* fitter = Node::CastTo<ContentSizeFitter>(component)) fitter->Apply();
   }
   for (const auto& c : root->Components()) {
     if (!any) break;
     Component* component = c.get();
-    if (!component->TakesPartInLayout()) continue;
-    if (auto* grid = dynamic_cast<GridLayout*>(component)) grid->Apply();
-    else if (auto* slider = dynamic_cast<Slider*>(component)) slider->Sync();
-    else if (dynamic_cast<ScrollRect*>(component)) root->SetClipsChildren(true);
+    if (!component->Is(ComponentKind::Layout)) continue;
+    if (auto* grid = Node::CastTo<GridLayout>(component)) grid->Apply();
+    else if (auto* slider = Node::CastTo<Slider>(component)) slider->Sync();
+    else if (Node::CastTo<ScrollRect>(component)) root->SetClipsChildren(true);
   }
   for (int i = 0; i < root->ChildCount(); ++i) Apply(root->Child(i));
 }

@@ -38,9 +38,12 @@ std::vector<Node*> Node::Children() const {
   return out;
 }
 
-Node* Node::Child(int index) const {
-  if (index < 0 || index >= ChildCount()) return nullptr;
-  return children_[static_cast<std::size_t>(index)].get();
+void Node::AddToCounts(int layoutParts, int raycastTargets, int behaviours) {
+  for (Node* n = this; n; n = n->parent_) {
+    n->layoutParts_ += layoutParts;
+    n->raycastTargets_ += raycastTargets;
+    n->behaviours_ += behaviours;
+  }
 }
 
 void Node::RemoveFromParent() {
@@ -48,7 +51,9 @@ void Node::RemoveFromParent() {
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
   if (it != siblings.end()) siblings.erase(it);
+  parent_->AddToCounts(-layoutParts_, -raycastTargets_, -behaviours_);
   parent_ = nullptr;
+  Engine::SceneChanged();
 }
 
 void Node::SetParent(Node* parent, int index) {
@@ -65,6 +70,8 @@ void Node::SetParent(Node* parent, int index) {
   const int at = (index < 0 || index > count) ? count : index;
   siblings.insert(siblings.begin() + at, keep);
   parent_ = parent;
+  parent->AddToCounts(layoutParts_, raycastTargets_, behaviours_);
+  Engine::SceneChanged();
   ApplyActivation();
 }
 
@@ -86,6 +93,7 @@ void Node::SetSiblingIndex(int index) {
   std::shared_ptr<Node> keep = siblings[static_cast<std::size_t>(from)];
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, keep);
+  Engine::SceneChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -118,6 +126,7 @@ void Node::ApplyActivation() {
     if (was && !now) disabled.push_back(n.get());
     if (!was && now) enabled.push_back(n.get());
   }
+  if (!disabled.empty() || !enabled.empty()) Engine::SceneChanged();
   for (Node* n : disabled) {
     if (n->activeInHierarchy_) continue;
     RoutineScheduler::Instance().StopAll(n);
@@ -152,7 +161,12 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
   if (!component) return nullptr;
   Component* c = component.get();
   c->node_ = this;
+  c->kinds_ = c->KindBits();
+  if (c->TakesPartInLayout()) c->kinds_ |= ComponentKind::Layout;
   components_.push_back(std::move(component));
+  AddToCounts(c->Is(ComponentKind::Layout) ? 1 : 0, c->Is(ComponentKind::Image | ComponentKind::Label) ? 1 : 0,
+              c->Is(ComponentKind::Behaviour) ? 1 : 0);
+  Engine::SceneChanged();
   if (Behaviour* b = c->AsBehaviour(); b && activeInHierarchy_) {
     b->awoken_ = true;
     b->Awake();

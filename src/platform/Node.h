@@ -48,7 +48,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // A snapshot: safe to walk while destroying or moving children.
   std::vector<Node*> Children() const;
   int ChildCount() const { return static_cast<int>(children_.size()); }
-  Node* Child(int index) const;
+  Node* Child(int index) const {
+    return index >= 0 && index < ChildCount() ? children_[static_cast<std::size_t>(index)].get() : nullptr;
+  }
   // Moves under parent (the scene root when null) at index (-1 = last).
   // The local position is kept.
   void SetParent(Node* parent, int index = -1);
@@ -94,7 +96,7 @@ class Node : public std::enable_shared_from_this<Node> {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = CastTo<T>(c.get())) return t;
     return nullptr;
   }
   // This node first, then descendants depth first; inactive ones only when asked.
@@ -102,7 +104,7 @@ class Node : public std::enable_shared_from_this<Node> {
   T* GetComponentInChildren(bool includeInactive = false) const {
     T* found = nullptr;
     VisitComponents(includeInactive, [&](Component* c) {
-      found = dynamic_cast<T*>(c);
+      found = CastTo<T>(c);
       return found != nullptr;
     });
     return found;
@@ -111,7 +113,7 @@ class Node : public std::enable_shared_from_this<Node> {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> all;
     VisitComponents(includeInactive, [&](Component* c) {
-      if (auto* t = dynamic_cast<T*>(c)) all.push_back(t);
+      if (T* t = CastTo<T>(c)) all.push_back(t);
       return false;
     });
     return all;
@@ -124,6 +126,20 @@ class Node : public std::enable_shared_from_this<Node> {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // Whether this node or any below it has a component of the layout pass, a
+  // picture or label the ray cast may hit, or a behaviour: passes that need
+  // none of them skip the whole subtree.
+  bool HasLayoutParts() const { return layoutParts_ > 0; }
+  bool HasRaycastTargets() const { return raycastTargets_ > 0; }
+  bool HasBehaviours() const { return behaviours_ > 0; }
+
+  // The component as T, or nullptr: built-in kinds by their bit, others by a cast.
+  template <typename T>
+  static T* CastTo(Component* c) {
+    if constexpr (KindBitOf<T> != 0) return c->Is(KindBitOf<T>) ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
+  }
 
   NodeRef Ref() { return NodeRef(shared_from_this()); }
 
@@ -138,6 +154,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void ApplyActivation();
   void CollectSubtree(std::vector<std::shared_ptr<Node>>& out);
   void RemoveFromParent();
+  // Adds to the subtree counts of this node and every ancestor.
+  void AddToCounts(int layoutParts, int raycastTargets, int behaviours);
 
   std::string name_;
   std::string tag_;
@@ -148,6 +166,10 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec3 position_{};
   Vec3 scale_ = Vec3::One();
   Vec2 size_{100.0f, 100.0f};
+  // Counts over the subtree, this node included.
+  int layoutParts_ = 0;
+  int raycastTargets_ = 0;
+  int behaviours_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;

@@ -17,6 +17,11 @@ std::function<void(const std::filesystem::path&)>& WriteListener() {
   return listener;
 }
 
+bool& Durable() {
+  static bool durable = true;
+  return durable;
+}
+
 std::optional<std::string> ReadAll(const std::filesystem::path& file) { return FileText::Read(file); }
 
 // Writes and flushes the whole text to `file` (created or truncated).
@@ -25,7 +30,7 @@ bool WriteAll(const std::filesystem::path& file, const std::string& text) {
   if (!out) return false;
   bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   ok = std::fflush(out) == 0 && ok;
-  ok = ::fsync(fileno(out)) == 0 && ok;
+  if (Durable()) ok = ::fsync(fileno(out)) == 0 && ok;
   ok = std::fclose(out) == 0 && ok;
   return ok;
 }
@@ -33,6 +38,7 @@ bool WriteAll(const std::filesystem::path& file, const std::string& text) {
 // Makes the renames durable too (a power cut, not only a crash).
 void SyncFolder(const std::filesystem::path& file) {
 #ifndef GAME_WEB
+  if (!Durable()) return;
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
@@ -46,6 +52,10 @@ void SyncFolder(const std::filesystem::path& file) {
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+void SaveStore::SetDurableWrites(bool durable) { Durable() = durable; }
+
+bool SaveStore::DurableWrites() { return Durable(); }
 
 void SaveStore::SetWriteListener(std::function<void(const std::filesystem::path&)> listener) {
   WriteListener() = std::move(listener);
@@ -79,6 +89,7 @@ void SaveStore::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   document_ = nlohmann::json::object();
+  textEntries_.clear();
   exists_ = false;
   fromBackup_ = false;
   std::error_code error;
@@ -139,6 +150,7 @@ std::optional<std::filesystem::path> SaveStore::MoveAside() {
   fromBackup_ = false;
   blocked_ = false;
   document_ = nlohmann::json::object();
+  textEntries_.clear();
   return aside;
 }
 
@@ -170,7 +182,7 @@ bool SaveStore::FileExists() {
 
 bool SaveStore::KeyExists(std::string_view key) {
   EnsureLoaded();
-  return document_.contains(std::string(key));
+  return textEntries_.count(key) > 0 || document_.contains(std::string(key));
 }
 
 void SaveStore::DeleteFile() {
@@ -179,6 +191,7 @@ void SaveStore::DeleteFile() {
   std::filesystem::remove(file_, error);
   std::filesystem::remove(BackupFile(), error);
   document_ = nlohmann::json::object();
+  textEntries_.clear();
   exists_ = false;
   fromBackup_ = false;
 }
@@ -188,7 +201,22 @@ bool SaveStore::Save(std::string_view key, std::string_view type, nlohmann::json
   nlohmann::json entry = nlohmann::json::object();
   entry["type"] = std::string(type);
   entry["value"] = std::move(value);
+  if (const auto text = textEntries_.find(key); text != textEntries_.end()) textEntries_.erase(text);
   document_[std::string(key)] = std::move(entry);
+  if (batchDepth_ > 0) {
+    batchDirty_ = true;
+    return true;
+  }
+  return WriteFile();
+}
+
+bool SaveStore::SaveText(std::string_view key, std::string_view type, std::string_view valueText) {
+  EnsureLoaded();
+  if (const auto it = document_.find(std::string(key)); it != document_.end()) document_.erase(it);
+  auto it = textEntries_.find(key);
+  if (it == textEntries_.end()) it = textEntries_.emplace(std::string(key), TextEntry{}).first;
+  it->second.type.assign(type);
+  it->second.value.assign(valueText);
   if (batchDepth_ > 0) {
     batchDirty_ = true;
     return true;
@@ -198,6 +226,12 @@ bool SaveStore::Save(std::string_view key, std::string_view type, nlohmann::json
 
 std::optional<nlohmann::json> SaveStore::Load(std::string_view key, std::string_view type) {
   EnsureLoaded();
+  if (const auto text = textEntries_.find(key); text != textEntries_.end()) {
+    if (text->second.type != type) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(text->second.value, nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+  }
   const auto it = document_.find(std::string(key));
   if (it == document_.end() || !it->is_object()) return std::nullopt;
   const auto typeIt = it->find("type");
@@ -254,6 +288,55 @@ bool SaveStore::EndBatch() {
   return WriteFile();
 }
 
+void SaveStore::AppendString(std::string_view text, std::string& out) {
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') {
+      out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      return;
+    }
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+std::string SaveStore::DocumentText() const {
+  // The JSON library's own dump of the whole object, in its key order (sorted
+  // bytes), with the text entries put in their places.
+  std::string out;
+  std::size_t size = 2;
+  for (const auto& [key, entry] : textEntries_) size += key.size() + entry.type.size() + entry.value.size() + 32;
+  out.reserve(size + 256 * document_.size());
+  out += '{';
+  bool first = true;
+  auto separator = [&] {
+    if (!first) out += ',';
+    first = false;
+  };
+  auto json = document_.begin();
+  auto text = textEntries_.begin();
+  while (json != document_.end() || text != textEntries_.end()) {
+    separator();
+    if (text == textEntries_.end() || (json != document_.end() && json.key() < text->first)) {
+      AppendString(json.key(), out);
+      out += ':';
+      out += json.value().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      ++json;
+    } else {
+      AppendString(text->first, out);
+      out += ":{\"type\":";
+      AppendString(text->second.type, out);
+      out += ",\"value\":";
+      out += text->second.value;
+      out += '}';
+      ++text;
+    }
+  }
+  out += '}';
+  return out;
+}
+
 bool SaveStore::WriteFile() {
   if (blocked_) {
     Log::Error("Save file " + file_.string() + " is unreadable and kept; the save was not written");
@@ -261,7 +344,7 @@ bool SaveStore::WriteFile() {
   }
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-  const std::string text = document_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string text = DocumentText();
   std::filesystem::path temp = file_;
   temp += ".tmp";
   if (!WriteAll(temp, text)) {

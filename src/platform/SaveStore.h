@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ class SaveStore {
   // The value saved under `key` with that type; nullopt when the key is missing
   // or holds another type. A value saved as null loads as null.
   std::optional<nlohmann::json> Load(std::string_view key, std::string_view type);
+  // The same as Save with the value already written as JSON text (kept as
+  // given, so it must be valid JSON); the file is the same either way.
+  bool SaveText(std::string_view key, std::string_view type, std::string_view valueText);
 
   bool SaveInt(std::string_view key, int value);
   bool SaveLong(std::string_view key, std::int64_t value);
@@ -63,6 +67,12 @@ class SaveStore {
   void BeginBatch();
   bool EndBatch();
 
+  // Off, writes skip the flush to disk (the temp file and the renames stay, so
+  // a crash of the program still leaves a whole file; a power cut may not).
+  // Only the simulator turns it off; the game always writes durably.
+  static void SetDurableWrites(bool durable);
+  static bool DurableWrites();
+
   // Called after every successful write (the web build syncs its persistent mount).
   static void SetWriteListener(std::function<void(const std::filesystem::path&)> listener);
 
@@ -75,12 +85,20 @@ class SaveStore {
  private:
   void EnsureLoaded();
   bool WriteFile();
+  std::string DocumentText() const;
+  static void AppendString(std::string_view text, std::string& out);
   // The parsed object of `file`, nullopt when it cannot be read as one.
   static std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& file);
   std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& of) const;
 
   std::filesystem::path file_;
   nlohmann::json document_ = nlohmann::json::object();
+  // Values saved as text, by key; a key is in document_ or here, never both.
+  struct TextEntry {
+    std::string type;
+    std::string value;
+  };
+  std::map<std::string, TextEntry, std::less<>> textEntries_;
   bool loaded_ = false;
   bool exists_ = false;
   bool fromBackup_ = false;

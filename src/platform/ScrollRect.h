@@ -26,6 +26,11 @@ class ScrollRect : public Component {
 
  private:
   void Clamp(Node* c) const;
+ protected:
+  std::uint16_t KindBits() const override { return ComponentKind::ScrollRect | ComponentKind::Layout; }
 };
+
+template <>
+inline constexpr std::uint16_t KindBitOf<ScrollRect> = ComponentKind::ScrollRect;
 
 }  // namespace platform

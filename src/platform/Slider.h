@@ -20,6 +20,11 @@ class Slider : public Component {
 
   void ReadProperties(const nlohmann::json& properties) override;
   bool TakesPartInLayout() const override { return true; }
+ protected:
+  std::uint16_t KindBits() const override { return ComponentKind::Slider | ComponentKind::Layout; }
 };
+
+template <>
+inline constexpr std::uint16_t KindBitOf<Slider> = ComponentKind::Slider;
 
 }  // namespace platform

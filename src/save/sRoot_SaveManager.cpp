@@ -129,11 +129,18 @@ void sRoot_SaveManager::Load_SaveData(const Save_Data* _SaveData) {
 void sRoot_SaveManager::Save() {
   platform::SaveStore& store = Store();
   const Save_Data& record = *cDataSave;
+  // Each value goes straight to text; the file is the same as the JSON tree's dump.
+  std::string text;
+  auto saveKey = [&](const Record_Field<Save_Data>& field, std::string_view key, std::string_view type) {
+    text.clear();
+    field.WriteText(record, text);
+    store.SaveText(key, type, text);
+  };
   store.BeginBatch();
   for (const auto& field : Save_Data::Fields())
-    if (IsLoopType(field.typeName)) store.Save(field.name, field.typeName, field.ToJson(record));
+    if (IsLoopType(field.typeName)) saveKey(field, field.name, field.typeName);
   for (const MapKey& map : kMaps)
-    if (const auto* field = FindField(map.key)) store.Save(map.key, map.type, field->ToJson(record));
+    if (const auto* field = FindField(map.key)) saveKey(*field, map.key, map.type);
   store.EndBatch();
 }
 

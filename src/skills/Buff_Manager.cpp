@@ -53,8 +53,38 @@ std::shared_ptr<Buff_BaseData> Buff_Manager::Get_BuffBaseData(int buffid) {
   return rows[buffid];
 }
 
+void Buff_Manager::Forget_GoneTargets() {
+  const sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  const auto* monsters = root && root->monster_manager ? root->monster_manager->battle_monsterList.get() : nullptr;
+  const auto* players = root && root->player_manager ? root->player_manager->battle_playerList.get() : nullptr;
+  for (auto target = manager_buffList->begin(); target != manager_buffList->end();) {
+    const int id = target->first;
+    if ((monsters && monsters->count(id)) || (players && players->count(id))) {
+      ++target;
+      continue;
+    }
+    auto& records = target->second;
+    for (auto it = records.begin(); it != records.end();) {
+      const std::shared_ptr<Buff_Data>& record = it->second;
+      bool inUse = record && (record->node_targeter || record->node_buff);
+      if (record && !inUse)
+        for (const auto& [serial, instance] : record->overlying_bufflist)
+          if (instance && platform::IsRunning(instance->buffTimer)) inUse = true;
+      if (inUse) {
+        ++it;
+        continue;
+      }
+      // Record and instances hold each other.
+      if (record) record->overlying_bufflist.clear();
+      it = records.erase(it);
+    }
+    target = records.empty() ? manager_buffList->erase(target) : std::next(target);
+  }
+}
+
 void Buff_Manager::Create_BuffCell(const std::shared_ptr<Skill_Data>& _skill_Data) {
   if (!_skill_Data) return;
+  Forget_GoneTargets();
   if (!skill_selector) {
     sRoot_InitRoot* root = sRoot_InitRoot::instance;
     skill_selector = std::make_shared<Skill_Selector>(

@@ -24,7 +24,9 @@ class Buff_Manager {
   ~Buff_Manager();
 
   std::map<int, std::shared_ptr<Buff_BaseData>> data_buffList;
-  // Records by target battle id, then buff id. Records are never removed.
+  // Records by target battle id, then buff id. A record goes once its
+  // fighter has left the battle and nothing of it runs or shows (see
+  // Forget_GoneTargets); until then it stays, so stacks carry over.
   std::shared_ptr<Buff_RecordTable> manager_buffList;
   // Made on the first cast.
   std::shared_ptr<Skill_Selector> skill_selector;
@@ -41,6 +43,11 @@ class Buff_Manager {
   // Applies every buff of one cast to its targets (the fixed target when it
   // still exists, else those the selector picks around the caster).
   void Create_BuffCell(const std::shared_ptr<Skill_Data>& _skill_Data);
+
+  // Drops the records of fighters no longer in either battle list whose card
+  // is gone, with no instance running and no icon left; without it a long
+  // session keeps every dead monster's records. Runs before each cast.
+  void Forget_GoneTargets();
 
   void Update_ManagerBuff(const std::shared_ptr<Buff_Data>& _buff_data);
   // Another stack, for rows with overlying 2 or more, up to that many.

@@ -49,7 +49,8 @@ def level_row(level):
 # ---------------------------------------------------------------- equipment
 
 def tier_power(tier):
-    return R.GEAR_BASE * R.GEAR_GROWTH ** (tier - 1)
+    early = min(tier, R.TIERS) - 1
+    return R.GEAR_BASE * R.GEAR_GROWTH ** early * R.LATE_GEAR_GROWTH ** max(0, tier - R.TIERS)
 
 
 def gear_base(tier, slot, quality):

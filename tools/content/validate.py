@@ -56,7 +56,7 @@ GAME_BUFF_TYPES = ["AddLife", "AddAttack", "AddDefense", "AddHit", "AddDodge", "
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 ITEM_START = 100000
 FIRST_DUNGEON = 9000000
-CONTENT_LAYERS = 10000
+CONTENT_LAYERS = 20000
 BOARD_LOOKAHEAD = 6        # the board deals monsters up to this many layers below the current one
 GIFT_ITEMS = [101033, 100008, 100032, 100033, 100035]
 MAX_RAW, MAX_GZIP = 2 * 1024 * 1024, 300 * 1024
@@ -214,6 +214,9 @@ class Checker:
             for i in range(9):
                 col = "Monster%d" % i
                 m = dg.int(rid, col)
+                # the board deals columns 0 to 2 only; the others may be 0
+                if i > 2 and m == 0:
+                    continue
                 if not (mt.has(m) and at.has(m)):
                     self.err("dungeon_type", rid, col, "monster %d needs rows in monster_type and attribute_type" % m)
             if not is_int(dg.get(rid, "Scense")):

@@ -21,7 +21,7 @@ def zone_start(z):
     return 25 * z * (z + 1)
 
 # ---------------------------------------------------------------- hero levels
-LATE_LEVEL_KILLS = 0.15      # extra kills per level for every level past 150
+LATE_LEVEL_KILLS = 0.20      # extra kills per level for every level past 150
 MAX_LEVEL = 1000
 TOP_LEVEL_EXP = 2000000000   # level 1000 never fills: there is no level after it
 
@@ -47,7 +47,7 @@ def level_stats(level):
     }
 
 # ---------------------------------------------------------------- equipment
-LATE_TIER_STRETCH = 1.19
+LATE_TIER_STRETCH = 1.25
 # Minutes of active play at which the shop starts offering each tier. Close
 # together at first, then stretching out as the descent slows down.
 # Past the first day of play the tiers come further apart, every 1.3 times the last.
@@ -129,7 +129,7 @@ ELIXIR_GOLD_FROM_TIER = 9
 ELIXIR_GOLD_KILLS = 400
 
 # ---------------------------------------------------------------- reference player
-DEEP_CLIMB_LAYERS = 3600
+DEEP_CLIMB_LAYERS = 4500
 # Seconds of active play per kill: the first tap hits at once, two more hits
 # follow at the hero's cooldown, then the 0.3 s pause and the 0.8 s slide, and
 # a moment to pick the next card.
@@ -153,6 +153,7 @@ GEAR_START_LAYER = 40
 LAYERS_PER_SLOT = 8
 EVENT_POINTS_PER_LAYER = 0.25  # permanent points bought on random-event cards
 TALENT_UNITS_PER_LAYER = 0.10  # material units per layer for each attribute talent
+ELIXIRS_PER_HOUR = 3           # era elixirs bought per hour of play once they sell for gold
 
 # ---------------------------------------------------------------- monsters
 MONSTER_STEP = 1.15          # strength ratio between neighbouring monster tiers

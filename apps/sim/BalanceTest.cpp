@@ -146,6 +146,10 @@ double Gained(const std::vector<TimelineRow>& rows, std::size_t from, std::size_
 // record moves every week, gold and gems are spent about as fast as they come,
 // and the income never leaps from one day to the next.
 TEST(Balance, TwoMonthsOfCasualPlayKeepMovingAndSpending) {
+#ifndef NDEBUG
+  // About a minute optimised, eight in a debug build: run it from the release tree.
+  GTEST_SKIP() << "two simulated months need an optimised build (ctest --preset native-release -R TwoMonths)";
+#endif
   constexpr int Days = 60;
   constexpr std::size_t Day = 24 * 60;
   SimRun run(Options("casual", Days * 24.0, 3, "casual-60d"));

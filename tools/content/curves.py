@@ -25,6 +25,7 @@ import validate  # noqa: E402
 WEIGHTS = [1, 3, 1, 1, 2, 2, 1, 3, 1]   # power weight per attribute, in attribute order
 ATTRS = ["life", "attack", "defense", "hit", "dodge", "critical", "critical_dmg", "speed", "recover"]
 DAY = 1440
+LAST_LAYER = validate.CONTENT_LAYERS - 1   # the wall past it is not a fight to chart
 
 
 def table(name):
@@ -120,7 +121,7 @@ def main(argv):
                   ("hero level x20", "#7fd37f", [d["level"] * 20 for d in days], "")], False, "")
     svg += panel(110, 300, w, h, "Power (log): hero and the record layer's monster", n,
                  [("hero", "#e0b050", [d["power"] for d in days], ""),
-                  ("monster", "#e06060", [monster(d["record"]) for d in days], "")], True, "")
+                  ("monster", "#e06060", [monster(min(d["record"], LAST_LAYER)) for d in days], "")], True, "")
     svg += panel(110, 540, w, h, "Gold per day (log): gained and spent", n,
                  [("gained", "#f0c040", [d["gold_in"] for d in days], ""),
                   ("spent", "#b07020", [d["gold_out"] for d in days], "5,3")], True, "")

@@ -264,7 +264,8 @@ def dungeon_type(ctx):
     rows = []
     last = 0
     for layer in range(R.LAYERS):
-        gold = max(last + 10, int(round(idle_gold(ctx, layer) / 10.0)) * 10)
+        # three significant digits: repeated cells keep the table small
+        gold = max(last, M.nice(idle_gold(ctx, layer), 3))
         last = gold
         rows.append([R.DUNGEON_BASE + layer, zone_name(layer), scene(layer)] + dungeon_monsters(ctx, layer)
                     + [0, gold, 0, 0, 0, 0])

@@ -289,6 +289,15 @@ class Checker:
             prev = ratio
             if 1 <= s <= 300 and st.int(s, "money") <= 0:
                 self.err("item_strengthen", s, "money", "a level must cost gold")
+        # The totals multiply a piece's base attributes by (1000 + bonus) in 32-bit integers.
+        top = max((st.int(s, "totalratio") for s in range(0, 302) if st.has(s)), default=0)
+        it, at = self.t["item_type"], self.t["attribute_type"]
+        for rid in it.order:
+            if it.int(rid, "type") != 1 or not at.has(rid):
+                continue
+            for col in ("life", "attack", "defense", "hit", "dodge", "critical", "critical_dmg", "speed", "recover"):
+                if at.int(rid, col) * (1000 + top) > INT_MAX:
+                    self.err("attribute_type", rid, col, "overflows 32 bits at the top strengthening")
         if st.has(301) and st.int(301, "money") != 0:
             self.err("item_strengthen", 301, "money", "the top level shows no next cost")
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include <unistd.h>
 
@@ -128,6 +130,60 @@ TEST(Balance, ACasualPlayerProgressesOnShortVisits) {
   for (std::size_t i = 0; i < s.awayGold.size(); ++i) EXPECT_GT(s.awayGold[i], 0) << "return " << i + 1;
   EXPECT_GT(s.last.record, 30);
   EXPECT_GT(s.last.level, 5);
+}
+
+// Gold or gems gained in the minutes [from, to): the sum of the rises from one
+// minute to the next (spending in the same minute nets out, so this is a floor).
+template <class Field>
+double Gained(const std::vector<TimelineRow>& rows, std::size_t from, std::size_t to, Field field) {
+  double sum = 0;
+  for (std::size_t i = std::max<std::size_t>(from, 1); i < std::min(to, rows.size()); ++i)
+    sum += std::max<double>(0, static_cast<double>(field(rows[i]) - field(rows[i - 1])));
+  return sum;
+}
+
+// Two months of a casual player (a ten-minute visit every four hours): the
+// record moves every week, gold and gems are spent about as fast as they come,
+// and the income never leaps from one day to the next.
+TEST(Balance, TwoMonthsOfCasualPlayKeepMovingAndSpending) {
+#ifndef NDEBUG
+  // About a minute optimised, eight in a debug build: run it from the release tree.
+  GTEST_SKIP() << "two simulated months need an optimised build (ctest --preset native-release -R TwoMonths)";
+#endif
+  constexpr int Days = 60;
+  constexpr std::size_t Day = 24 * 60;
+  SimRun run(Options("casual", Days * 24.0, 3, "casual-60d"));
+  Simulation& sim = run.sim;
+  ASSERT_TRUE(sim.Run());
+  const auto& rows = sim.Result().Rows();
+  ASSERT_GE(rows.size(), Days * Day);
+  RecordProperty("record_day_60", rows[Days * Day - 1].record);
+  auto gold = [](const TimelineRow& r) { return r.gold; };
+  auto gems = [](const TimelineRow& r) { return static_cast<std::int64_t>(r.gems); };
+  // The record rises in every week, the last (days 53 to 60) included.
+  std::vector<int> weekEnds;
+  for (int end = 7; end <= Days; end += 7) weekEnds.push_back(end);
+  if (weekEnds.back() != Days) weekEnds.push_back(Days);
+  for (const int end : weekEnds)
+    EXPECT_GT(rows[end * Day - 1].record, rows[(end - 7) * Day].record)
+        << "no new layer in days " << end - 7 << " to " << end;
+  for (int d = 1; d <= Days; ++d) {
+    const std::size_t endOfDay = d * Day - 1;
+    // Nothing piles up: what is held is less than the week before brought in,
+    // so the sinks spend it (checked once a week of history exists).
+    if (d >= 8) {
+      const double weekGold = Gained(rows, (d - 7) * Day, d * Day, gold);
+      const double weekGems = Gained(rows, (d - 7) * Day, d * Day, gems);
+      EXPECT_LT(static_cast<double>(rows[endOfDay].gold), weekGold) << "gold piles up on day " << d;
+      EXPECT_LT(static_cast<double>(rows[endOfDay].gems), weekGems) << "gems pile up on day " << d;
+    }
+    // A day's gold is at most a few times the day before's.
+    if (d >= 2) {
+      const double today = Gained(rows, (d - 1) * Day, d * Day, gold);
+      const double yesterday = Gained(rows, (d - 2) * Day, (d - 1) * Day, gold);
+      EXPECT_LE(today, 8 * yesterday) << "gold leaps on day " << d << ": " << today << " after " << yesterday;
+    }
+  }
 }
 
 TEST(Balance, ADayAwayPaysAMeaningfulButCappedAmount) {

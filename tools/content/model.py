@@ -49,7 +49,8 @@ def level_row(level):
 # ---------------------------------------------------------------- equipment
 
 def tier_power(tier):
-    return R.GEAR_BASE * R.GEAR_GROWTH ** (tier - 1)
+    early = min(tier, R.TIERS) - 1
+    return R.GEAR_BASE * R.GEAR_GROWTH ** early * R.LATE_GEAR_GROWTH ** max(0, tier - R.TIERS)
 
 
 def gear_base(tier, slot, quality):
@@ -135,7 +136,7 @@ def talent_percent(effect):
 SLOT_ORDER = [0, 2, 1, 3, 5, 4, 6, 7]   # the order a player fills the slots in
 
 
-def hero_stats(level, tier, quality, slots, strengthen, event_points, talent_level):
+def hero_stats(level, tier, quality, slots, strengthen, event_points, talent_level, elixirs=None):
     """Total attributes of a hero, the way the game adds them up."""
     base = level_row(level)
     gear = dict.fromkeys(ATTRS, 0)
@@ -145,7 +146,7 @@ def hero_stats(level, tier, quality, slots, strengthen, event_points, talent_lev
             gear[a] += piece[a] * (1000 + totalratio(strengthen)) // 1000
     total = {a: base[a] + gear[a] for a in ATTRS}
     for a in ("life", "attack", "defense"):
-        total[a] += event_points / 3.0
+        total[a] += event_points / 3.0 + (elixirs or {}).get(a, 0)
     raise_by = {"life": "AddLife", "attack": "AddAttack", "defense": "AddDefense", "recover": "AddRecover"}
     for a, effect in raise_by.items():
         pct = sum(amount * min(talent_level, t[3]) for t, amount in talent_percent(effect))
@@ -174,6 +175,7 @@ class Timeline:
         levels, minutes = level_path()
         gold, spent_str, strengthen = float(R.START_GOLD), 0.0, 0
         kills = 0.0
+        elixirs = dict.fromkeys(R.ELIXIR_SHARE, 0.0)
         for layer in range(R.LAYERS + 10):
             level = levels[layer]
             row = {"layer": layer, "level": level, "kills": kills, "gold": gold, "strengthen": strengthen,
@@ -183,11 +185,15 @@ class Timeline:
             units = R.TALENT_UNITS_PER_LAYER * layer
             talent = int((math.sqrt(8 * units + 1) - 1) / 2)
             stats = hero_stats(level, tier, R.GEAR_QUALITY, slots, strengthen,
-                               R.EVENT_POINTS_PER_LAYER * layer, talent)
+                               R.EVENT_POINTS_PER_LAYER * layer, talent, elixirs)
             row.update(tier=tier, slots=slots, talent=talent, stats=stats)
             self.rows.append(row)
             # clear this layer
             per_layer = R.kills_per_layer(layer)
+            if tier >= R.ELIXIR_GOLD_FROM_TIER:
+                bought = R.ELIXIRS_PER_HOUR * per_layer * R.KILL_SECONDS / 3600.0
+                for a, share in R.ELIXIR_SHARE.items():
+                    elixirs[a] += bought * tier_power(tier) * share
             earned = per_layer * kill_gold(layer, levels[min(layer + 1, len(levels) - 1)])
             kills += per_layer
             gold += earned

@@ -7,10 +7,36 @@ ZONES = [
     "Goblin Delve", "Bone Orchard", "Ashen Forge", "Drowned Halls", "Fungal Maze",
     "Iron Catacomb", "Ember Rift", "Frost Vault", "Shadow Market", "Crystal Gorge",
     "Blood Cistern", "Storm Spire", "Wyrm Hollow", "Obsidian Throne", "Starless Deep",
+    "Sunless Sea", "Titan Vault", "Hollow Crown", "Rune Abyss", "Silent Choir",
+    "Molten Heart", "Void Gate", "World Root",
 ]
-END_ZONE = "Endless Maw"
+# The word a zone lends to its monsters' names ("Cellar Lurker"): a place, never
+# a creature, so that no picture on the card can contradict it.
+ZONE_WORDS = [
+    "Cellar", "Warren", "Crypt", "Mine", "Chapel",
+    "Delve", "Orchard", "Forge", "Tide", "Maze",
+    "Catacomb", "Rift", "Frost", "Market", "Gorge",
+    "Cistern", "Storm", "Hollow", "Throne", "Starless",
+    "Sunless", "Titan", "Crown", "Rune", "Choir",
+    "Molten", "Void", "Root",
+]
+# The bottom of the descent: its guardians cannot be beaten, so the zone's name
+# tells the player the descent is done.
+END_ZONE = "Descent Complete"
+END_MONSTER = "Floor Guardian"
+END_BOSS = "The World Below"
 
-# Monster families from weak to strong: (family, boss of the family).
+# Ordinary monsters of a tier: one per variant of rules.VARIANTS, each a role
+# rather than a species (plain, tough, quick).
+RANKS = ["Lurker", "Brute", "Stalker"]
+# The n-th monster tier met in a zone carries the n-th grade, so a player learns
+# to read a name as stronger or weaker within a zone.
+GRADES = ["", "Grim", "Elder", "Dread", "Savage", "Ancient", "Primal", "Dire", "Abyssal", "Doom"]
+# Bosses go by title, rising with the grade of their tier.
+BOSS_TITLES = ["Warden", "Keeper", "Tyrant", "Overlord", "Despot", "Sovereign", "Archon", "Dread Lord",
+               "Monarch", "Undying King"]
+
+# Monster families from weak to strong; only the picture hints use them now: (family, boss of the family).
 FAMILIES = [
     ("Cellar Rat", "Rat Matron"), ("Dust Beetle", "Beetle Queen"), ("Mire Slime", "Slime Mother"),
     ("Gloom Bat", "Bat Baron"), ("Bone Rattler", "Rattler Chief"), ("Tunnel Goblin", "Goblin Boss"),
@@ -40,7 +66,8 @@ END_FAMILY = ("Maw Spawn", "Maw Incarnate")
 # Equipment: quality words, tier materials and slot nouns (slot order = equippos).
 QUALITY_WORDS = ["Common", "Fine", "Rare", "Epic", "Legendary", "Mythic"]
 TIER_WORDS = ["Copper", "Bronze", "Iron", "Steel", "Silver", "Cobalt", "Obsidian", "Mithril",
-              "Adamant", "Runic", "Dragonbone", "Starforged", "Voidsteel", "Astral", "Celestial", "Eternal"]
+              "Adamant", "Runic", "Dragonbone", "Starforged", "Voidsteel", "Astral", "Celestial", "Eternal",
+              "Titanic", "Sunforged", "Abyssal", "Worldroot", "Godsteel", "Primordial", "Paragon", "Ascendant"]
 SLOT_WORDS = ["Sword", "Helm", "Armor", "Gauntlets", "Boots", "Ring", "Amulet", "Rune"]
 SLOT_NAMES = ["WEAPON", "HEAD", "BODY", "HAND", "SHOES", "RING", "NECKLACE", "RUNES"]
 

@@ -10,8 +10,8 @@ the difficulty knobs below keep their meaning.
 import math
 
 # ---------------------------------------------------------------- dungeon
-LAYERS = 10100            # dungeon rows authored: layer 0 .. LAYERS - 1
-CONTENT_LAYERS = 10000    # layers the balance is made for; the rest is margin
+CONTENT_LAYERS = 20000    # layers the balance is made for; the last one ends the descent
+LAYERS = CONTENT_LAYERS + 10   # dungeon rows authored: the board deals up to six layers ahead
 DUNGEON_BASE = 9000000    # id of layer 0
 BOSS_SCENE = 15           # a scene number divisible by this deals a boss row
 
@@ -21,13 +21,14 @@ def zone_start(z):
     return 25 * z * (z + 1)
 
 # ---------------------------------------------------------------- hero levels
+LATE_LEVEL_KILLS = 0.20      # extra kills per level for every level past 150
 MAX_LEVEL = 1000
 TOP_LEVEL_EXP = 2000000000   # level 1000 never fills: there is no level after it
 
 # Kills of ordinary monsters needed per level, at the kill experience of that
 # level (2 x level + 5). Rises quickly at first, then levels off.
 def kills_per_level(level):
-    return 5.0 + 40.0 * (1.0 - math.exp(-(level - 1) / 80.0)) + 0.02 * level
+    return 5.0 + 40.0 * (1.0 - math.exp(-(level - 1) / 80.0)) + 0.02 * level + LATE_LEVEL_KILLS * max(0, level - 150)
 
 def level_stats(level):
     """Base attributes of a hero level (attribute_type row = level)."""
@@ -46,15 +47,23 @@ def level_stats(level):
     }
 
 # ---------------------------------------------------------------- equipment
+LATE_TIER_STRETCH = 1.25
 # Minutes of active play at which the shop starts offering each tier. Close
 # together at first, then stretching out as the descent slows down.
-TIER_MINUTES = [0, 20, 45, 75, 110, 150, 200, 260, 330, 420, 530, 660, 810, 990, 1200, 1440]
-TIERS = len(TIER_MINUTES)
+# Past the first day of play the tiers come further apart, every 1.3 times the last.
+TIER_MINUTES = ([0, 20, 45, 75, 110, 150, 200, 260, 330, 420, 530, 660, 810, 990, 1200, 1440]
+                + [int(1440 * LATE_TIER_STRETCH ** k) for k in range(1, 9)])
+GEAR_TIERS = len(TIER_MINUTES)
+# Tiers with pictures of their own; a deeper tier wears the picture of the tier
+# sixteen below it (the cell's frame shows the quality, the name the tier).
+TIERS = 16
 QUALITIES = 6
 QUALITY_MULT = [1.00, 1.20, 1.45, 1.75, 2.10, 2.50]
 AFFIX_COUNT = [0, 1, 1, 2, 3, 4]          # attrndcount by quality
 GEAR_BASE = 14.0                           # weapon attack of a tier-1 common piece
 GEAR_GROWTH = 1.49                         # power factor from one tier to the next
+LATE_GEAR_GROWTH = 1.17                    # from tier 16 on: base attributes times the top
+                                           # strengthening must stay within 32-bit integers
 
 # Base attributes of a slot per unit of tier power (attack 1.0 = one weapon).
 # Chances (critical) are small and fixed per tier because strengthening
@@ -79,15 +88,19 @@ SLOT_PROFILE = [
 ]
 # Per-mille bases by tier (before quality): critical chance on HAND and RING,
 # critical damage on RING and RUNES. Small on purpose: strengthening multiplies them.
-CHANCE_BASE = [4 + (t * 2) // 5 for t in range(TIERS)]
-CRIT_DMG_BASE = [12 + 3 * t for t in range(TIERS)]
+CHANCE_BASE = [4 + (t * 2) // 5 for t in range(GEAR_TIERS)]
+CRIT_DMG_BASE = [12 + 3 * t for t in range(GEAR_TIERS)]
 
 # ---------------------------------------------------------------- strengthening
+STRENGTHEN_LATE = 11500
+STRENGTHEN_LATE_GROWTH = 1.04
 STRENGTHEN_MAX = 300
 STRENGTHEN_STEP = 20          # per mille of base attributes per level (+2 %)
 # Gold to reach level s from s - 1.
+# The top levels rise steeply: three hundred levels of eight slots are the gold
+# sink of the whole descent, so the last ones cost days of income.
 def strengthen_cost(s):
-    return 1500 + 600 * s + 30 * s * s + 0.5 * s ** 3
+    return 1500 + 600 * s + 30 * s * s + 0.5 * s ** 3 + STRENGTHEN_LATE * (STRENGTHEN_LATE_GROWTH ** s - 1)
 
 # ---------------------------------------------------------------- economy
 START_GOLD = 100000          # the save's default
@@ -101,12 +114,22 @@ ADD_POINT_TO_LEVEL = 3       # talent points per level-up
 # counted in kills' worth of gold at the layer where that era begins; newer eras
 # weigh more, so the nine drawn offers lean towards the hero's latest tier.
 SHOP_WEIGHT_BASE = 100
-SHOP_WEIGHT_GROWTH = 1.6
+SHOP_WEIGHT_GROWTH = 1.45
 SHOP_CHEST_KILLS = 3
 SHOP_PIECE_KILLS = 5
 SHOP_MATERIAL_KILLS = 2
+# Gems: every era sells elixirs, permanent attributes worth a share of the era's
+# gear power (attack, life, defence per unit of tier power), so gems keep buying
+# strength at any depth.
+ELIXIR_SHARE = {"attack": 0.05, "life": 0.20, "defense": 0.01}
+ELIXIR_GEMS = 100            # plus ELIXIR_GEMS_PER_TIER per tier
+ELIXIR_GEMS_PER_TIER = 10
+# Deep eras also sell elixirs for gold, the sink that outlasts strengthening.
+ELIXIR_GOLD_FROM_TIER = 9
+ELIXIR_GOLD_KILLS = 400
 
 # ---------------------------------------------------------------- reference player
+DEEP_CLIMB_LAYERS = 4500
 # Seconds of active play per kill: the first tap hits at once, two more hits
 # follow at the hero's cooldown, then the 0.3 s pause and the 0.8 s slide, and
 # a moment to pick the next card.
@@ -115,8 +138,10 @@ KILL_SECONDS = 4.5
 # The path the balance is made for: how a steady player reaches layer X.
 # Kills per layer gained, climbs again after defeats included: few defeats at
 # first, about one layer in two climbed twice later on.
+# Deep down a defeat throws the hero back thousands of layers, so each new layer
+# costs more climbing.
 def kills_per_layer(layer):
-    return 1.1 + 0.9 * (1.0 - math.exp(-layer / 150.0))
+    return 1.1 + 0.9 * (1.0 - math.exp(-layer / 150.0)) + (layer / DEEP_CLIMB_LAYERS) ** 2
 BOSSES_TAKEN = 0.7           # share of boss rows whose boss is killed
 STRENGTHEN_BUDGET = 0.55     # share of earned gold that goes into strengthening
 GEAR_QUALITY = 2             # quality the reference hero wears on average
@@ -128,6 +153,7 @@ GEAR_START_LAYER = 40
 LAYERS_PER_SLOT = 8
 EVENT_POINTS_PER_LAYER = 0.25  # permanent points bought on random-event cards
 TALENT_UNITS_PER_LAYER = 0.10  # material units per layer for each attribute talent
+ELIXIRS_PER_HOUR = 3           # era elixirs bought per hour of play once they sell for gold
 
 # ---------------------------------------------------------------- monsters
 MONSTER_STEP = 1.15          # strength ratio between neighbouring monster tiers

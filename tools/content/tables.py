@@ -19,8 +19,13 @@ def equip_id(tier, slot, quality):
     return 100000 + 1000 * tier + 10 * slot + quality
 
 
+def picture_tier(tier):
+    """Deeper tiers wear the pictures of the tier sixteen below them."""
+    return (tier - 1) % R.TIERS + 1
+
+
 def equip_icon(tier, slot):
-    return 1000 + 10 * tier + slot
+    return 1000 + 10 * picture_tier(tier) + slot
 
 
 def monster_id(tier, variant):
@@ -45,11 +50,23 @@ MATERIALS = {
     100034: ("Sage Ink", 43, 2, "Ink that remembers what it wrote. Feeds Wisdom."),
     100035: ("Blood Ruby", 44, 5, "A ruby that drinks light. Feeds the rare talents."),
 }
-CHEST_BASE = 100010                     # armory chest of tier t = CHEST_BASE + t
+CHEST_BASE = 100010                     # armory chest of tier t = CHEST_BASE + t (tiers 1 .. 16)
+LATE_CHEST_BASE = 100100                # armory chest of a deeper tier t = LATE_CHEST_BASE + t
+ELIXIR_BASE, ELIXIR_DROP = 100200, 920000   # era elixir of tier t, and its attribute drop
 
 
 def chest_id(tier):
-    return CHEST_BASE + tier
+    return CHEST_BASE + tier if tier <= R.TIERS else LATE_CHEST_BASE + tier
+
+
+def elixir_id(tier):
+    return ELIXIR_BASE + tier
+
+
+def elixir_grant(tier):
+    """Permanent attributes of one era elixir."""
+    p = M.tier_power(tier)
+    return {a: max(1, int(round(p * share))) for a, share in R.ELIXIR_SHARE.items()}
 
 
 def boxes():
@@ -65,9 +82,13 @@ def boxes():
         100008: ("Hero's Cache", 17, 4, "Three Epic pieces of %s equipment." % N.TIER_WORDS[1], 900008),
         100009: ("Elixir of Strength", 18, 3, "Permanently adds 60 life and 8 attack and 4 defense.", 900009),
     }
-    for t in range(1, R.TIERS + 1):
-        out[chest_id(t)] = ("%s Armory Chest" % N.TIER_WORDS[t - 1], 19 + t, min(5, (t + 1) // 2),
+    for t in range(1, R.GEAR_TIERS + 1):
+        out[chest_id(t)] = ("%s Armory Chest" % N.TIER_WORDS[t - 1], 19 + picture_tier(t), min(5, (t + 1) // 2),
                             "One random piece of %s equipment." % N.TIER_WORDS[t - 1], 910000 + t)
+        g = elixir_grant(t)
+        out[elixir_id(t)] = ("%s Elixir" % N.TIER_WORDS[t - 1], 18, min(5, 2 + t // 6),
+                             "Permanently adds %d life and %d attack and %d defense." % (
+                                 g["life"], g["attack"], g["defense"]), ELIXIR_DROP + t)
     return out
 
 
@@ -95,7 +116,7 @@ class Context:
         self.tier_layer = {}
         for row in self.timeline.rows:
             self.tier_layer.setdefault(row["tier"], row["layer"])
-        for t in range(1, R.TIERS + 1):
+        for t in range(1, R.GEAR_TIERS + 1):
             self.tier_layer.setdefault(t, self.timeline.rows[-1]["layer"])
 
     def era_kill_gold(self, tier):
@@ -137,14 +158,28 @@ MONSTER_HEADER = ["id", "name", "icon", "isboss", "aisec", "weapon1", "weapon2",
                   "weapon5", "weapon6", "qi", "qisec", "dropid"]
 
 
-def family(tier):
-    """(family, boss) names of a tier; a second pass through the list gets a rank."""
-    base = N.FAMILIES[(tier - 1) % len(N.FAMILIES)]
-    rank = (tier - 1) // len(N.FAMILIES)
-    if rank:
-        suffix = " " + ["II", "III", "IV", "V", "VI"][min(rank - 1, 4)]
-        return (base[0] + suffix, base[1] + suffix)
-    return base
+def zone_index(layer):
+    z = 0
+    while z + 1 < len(N.ZONES) and R.zone_start(z + 1) <= layer:
+        z += 1
+    return z
+
+
+def tier_names(ctx):
+    """Per monster tier (from 1): (ordinary names by variant, boss name). A tier
+    is named after the zone where it first appears and its grade there, never a
+    species, so whatever picture the card draws the name still fits."""
+    out, seen = [], {}
+    for t in range(1, ctx.tiers + 1):
+        z = zone_index(ctx.curve.anchors[t - 1])
+        grade = seen.get(z, 0)
+        seen[z] = grade + 1
+        word = N.ZONE_WORDS[z]
+        prefix = N.GRADES[min(grade, len(N.GRADES) - 1)]
+        place = ("%s %s" % (prefix, word)) if prefix else word
+        ranks = ["%s %s" % (place, rank) for rank in N.RANKS]
+        out.append((ranks, "%s %s" % (word, N.BOSS_TITLES[min(grade, len(N.BOSS_TITLES) - 1)])))
+    return out
 
 
 # The end zone cannot be beaten: its monsters shrug off any hit and any strike kills.
@@ -156,22 +191,17 @@ END_TIER_DEFENSE = 100000000
 def monster_types(ctx):
     """[(id, name, isboss, picture, stats)] for every tier, plus the end zone's tier."""
     out = []
-    for t in range(1, ctx.tiers + 1):
-        fam, boss = family(t)
+    for t, (ranks, boss) in enumerate(tier_names(ctx), start=1):
         for v in range(3):
-            label = R.VARIANTS[v][0]
-            name = fam if not label else "%s %s" % (fam, label)
-            out.append((monster_id(t, v), name, 0, ((t - 1) * 3 + v) % 314 + 1,
+            out.append((monster_id(t, v), ranks[v], 0, ((t - 1) * 3 + v) % 314 + 1,
                         M.monster_row(ctx.curve, t - 1, v)))
         out.append((monster_id(t, 9), boss, 1, (t - 1) % 76 + 1, M.boss_row(ctx.curve, t - 1)))
     end = ctx.tiers + 1
-    fam, boss = N.END_FAMILY
     wall = {"life": END_TIER_LIFE, "attack": END_TIER_ATTACK, "defense": END_TIER_DEFENSE, "hit": 0,
             "dodge": 100, "critical": 100, "critical_dmg": 1000, "speed": 0, "recover": 0}
     for v in range(3):
-        label = R.VARIANTS[v][0]
-        out.append((monster_id(end, v), fam if not label else "%s %s" % (fam, label), 0, 300 + v, wall))
-    out.append((monster_id(end, 9), boss, 1, 76, wall))
+        out.append((monster_id(end, v), N.END_MONSTER, 0, 300 + v, wall))
+    out.append((monster_id(end, 9), N.END_BOSS, 1, 76, wall))
     return out
 
 
@@ -192,10 +222,7 @@ DUNGEON_HEADER = (["id", "name", "Scense"] + ["Monster%d" % i for i in range(9)]
 def zone_name(layer):
     if layer >= R.CONTENT_LAYERS:
         return N.END_ZONE
-    z = 0
-    while z + 1 < len(N.ZONES) and R.zone_start(z + 1) <= layer:
-        z += 1
-    return N.ZONES[z]
+    return N.ZONES[zone_index(layer)]
 
 
 def scene(layer):
@@ -212,10 +239,10 @@ def is_boss_row(layer):
 def dungeon_monsters(ctx, layer):
     if layer >= R.CONTENT_LAYERS:
         t = ctx.tiers + 1
-        cols = [monster_id(t, c % 3) for c in range(9)]
+        cols = [monster_id(t, c) for c in range(3)]
         if is_boss_row(layer):
             cols[0] = monster_id(t, 9)
-        return cols
+        return cols + [0] * 6
     k, frac = ctx.curve.position(layer)
     cols = []
     for c in range(3):
@@ -224,8 +251,8 @@ def dungeon_monsters(ctx, layer):
             tier = k + 2
         variant = int(stable_fraction("variant", layer, c) * 3)
         cols.append(monster_id(tier, 9 if (c == 0 and is_boss_row(layer)) else variant))
-    # Only columns 0..2 are dealt; the rest repeat the two ordinary ones.
-    return cols + [cols[1], cols[2]] * 3
+    # Only columns 0..2 are dealt; the others are never asked for.
+    return cols + [0] * 6
 
 
 def idle_gold(ctx, layer):
@@ -237,10 +264,11 @@ def dungeon_type(ctx):
     rows = []
     last = 0
     for layer in range(R.LAYERS):
-        gold = max(last + 10, int(round(idle_gold(ctx, layer) / 10.0)) * 10)
+        # three significant digits: repeated cells keep the table small
+        gold = max(last, M.nice(idle_gold(ctx, layer), 3))
         last = gold
         rows.append([R.DUNGEON_BASE + layer, zone_name(layer), scene(layer)] + dungeon_monsters(ctx, layer)
-                    + [GOLD, gold, 0, 0, 0, 0])
+                    + [0, gold, 0, 0, 0, 0])
     return DUNGEON_HEADER, rows
 
 
@@ -252,7 +280,7 @@ ITEM_HEADER = ["id", "name", "icon", "type", "quality", "describe", "overlimit",
 
 def equipment(ctx):
     """[(id, tier, slot, quality)] of every piece."""
-    return [(equip_id(t, s, q), t, s, q) for t in range(1, R.TIERS + 1) for s in range(8)
+    return [(equip_id(t, s, q), t, s, q) for t in range(1, R.GEAR_TIERS + 1) for s in range(8)
             for q in range(R.QUALITIES)]
 
 
@@ -341,7 +369,7 @@ def affix_range(span, tier):
 
 def item_RndAttribute(ctx):
     rows = []
-    for t in range(1, R.TIERS + 1):
+    for t in range(1, R.GEAR_TIERS + 1):
         for name, attr, weight, vtype, span, target in AFFIXES:
             lo, hi = affix_range(span, t)
             skill = R.HERO_SKILL if vtype == 99 else 0
@@ -392,7 +420,10 @@ def drop_type(ctx):
              KIND_ATTRIBUTE),
         drop(900201, "Treasure blessing", 0, [(A["life"], 10, 0), (A["attack"], 1, 0)], KIND_ATTRIBUTE),
     ]
-    for t in range(1, R.TIERS + 1):
+    for t in range(1, R.GEAR_TIERS + 1):
+        g = elixir_grant(t)
+        rows.append(drop(ELIXIR_DROP + t, "%s Elixir" % N.TIER_WORDS[t - 1], 0,
+                         [(A[a], g[a], 0) for a in ("life", "attack", "defense")], KIND_ATTRIBUTE))
         rows.append(drop(910000 + t, "%s Armory Chest" % N.TIER_WORDS[t - 1], 1,
                          [(NESTED, slot_drop(t, s), 150 if s == 0 else 100) for s in range(8)]))
         for s in range(8):
@@ -514,7 +545,7 @@ COST_GOLD, COST_GEMS = 1, 2
 
 def shop_type(ctx):
     offers = []   # (itemid, count, cost type, price, level, weight)
-    for t in range(1, R.TIERS + 1):
+    for t in range(1, R.GEAR_TIERS + 1):
         level = M.tier_unlock_levels()[t - 1]
         weight = int(round(R.SHOP_WEIGHT_BASE * R.SHOP_WEIGHT_GROWTH ** (t - 1)))
         kill = ctx.era_kill_gold(t)
@@ -525,6 +556,10 @@ def shop_type(ctx):
                            weight * 2 if (s == 0 and t == 1) else weight))
         offers.append((equip_id(t, 0, 4), 1, COST_GEMS, 150 + 25 * t, level, weight * 2 // 5))
         offers.append((chest_id(t), 3, COST_GEMS, 200, level, weight * 3 // 10))
+        offers.append((elixir_id(t), 1, COST_GEMS, R.ELIXIR_GEMS + R.ELIXIR_GEMS_PER_TIER * t, level, weight * 2))
+        offers.append((elixir_id(t), 5, COST_GEMS, 4 * (R.ELIXIR_GEMS + R.ELIXIR_GEMS_PER_TIER * t), level, weight))
+        if t >= R.ELIXIR_GOLD_FROM_TIER:
+            offers.append((elixir_id(t), 1, COST_GOLD, M.nice(R.ELIXIR_GOLD_KILLS * kill, 2), level, weight * 2))
         for m, mw in zip(sorted(MATERIALS), MATERIAL_WEIGHT):
             offers.append((m, 3 + 2 * t, COST_GOLD, M.nice(R.SHOP_MATERIAL_KILLS * kill, 2), level,
                            weight * mw // 600))

@@ -56,7 +56,7 @@ GAME_BUFF_TYPES = ["AddLife", "AddAttack", "AddDefense", "AddHit", "AddDodge", "
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 ITEM_START = 100000
 FIRST_DUNGEON = 9000000
-CONTENT_LAYERS = 10000
+CONTENT_LAYERS = 20000
 BOARD_LOOKAHEAD = 6        # the board deals monsters up to this many layers below the current one
 GIFT_ITEMS = [101033, 100008, 100032, 100033, 100035]
 MAX_RAW, MAX_GZIP = 2 * 1024 * 1024, 300 * 1024
@@ -214,6 +214,9 @@ class Checker:
             for i in range(9):
                 col = "Monster%d" % i
                 m = dg.int(rid, col)
+                # the board deals columns 0 to 2 only; the others may be 0
+                if i > 2 and m == 0:
+                    continue
                 if not (mt.has(m) and at.has(m)):
                     self.err("dungeon_type", rid, col, "monster %d needs rows in monster_type and attribute_type" % m)
             if not is_int(dg.get(rid, "Scense")):
@@ -286,6 +289,15 @@ class Checker:
             prev = ratio
             if 1 <= s <= 300 and st.int(s, "money") <= 0:
                 self.err("item_strengthen", s, "money", "a level must cost gold")
+        # The totals multiply a piece's base attributes by (1000 + bonus) in 32-bit integers.
+        top = max((st.int(s, "totalratio") for s in range(0, 302) if st.has(s)), default=0)
+        it, at = self.t["item_type"], self.t["attribute_type"]
+        for rid in it.order:
+            if it.int(rid, "type") != 1 or not at.has(rid):
+                continue
+            for col in ("life", "attack", "defense", "hit", "dodge", "critical", "critical_dmg", "speed", "recover"):
+                if at.int(rid, col) * (1000 + top) > INT_MAX:
+                    self.err("attribute_type", rid, col, "overflows 32 bits at the top strengthening")
         if st.has(301) and st.int(301, "money") != 0:
             self.err("item_strengthen", 301, "money", "the top level shows no next cost")
 

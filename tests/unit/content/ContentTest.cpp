@@ -52,7 +52,7 @@ using Rows = std::map<int, std::shared_ptr<T>>;
 constexpr int FirstDungeon = 9000000;
 // The deepest layer a steady player can stand on; the board deals up to five
 // layers below the current one, and after a defeat a few more.
-constexpr int LastContentLayer = 9999;
+constexpr int LastContentLayer = 19999;
 constexpr int BoardLookahead = 6;
 constexpr int BossScene = 15;
 constexpr int TreasureDrop = 900000;
@@ -225,6 +225,8 @@ TEST_F(ContentTest, EveryReachableDungeonNamesMonstersOfBothTables) {
     for (int m = 0; m <= 8; ++m) {
       const std::string column = "Monster" + std::to_string(m);
       const int type = row.Get_IntColumn(column).value_or(0);
+      // The board deals columns 0 to 2 only; the others may stay empty.
+      if (m > 2 && type == 0) continue;
       if (!C().monsters.count(type) || !C().attributes.count(type))
         Problem("dungeon_type", id, column, "monster " + std::to_string(type) + " needs rows in monster_type and attribute_type");
       else if (C().attributes.at(type)->life <= 0)

@@ -127,6 +127,21 @@ void sRoot_SaveManager::Load_SaveData(const Save_Data* _SaveData) {
 }
 
 void sRoot_SaveManager::Save() {
+  Store().BeginBatch();
+  Stage();
+  Store().EndBatch();
+}
+
+std::string sRoot_SaveManager::Save_Text() {
+  if (inPlay_) Stamp_Logout();
+  platform::SaveStore& store = Store();
+  store.BeginBatch();
+  Stage();
+  store.EndBatchUnwritten();
+  return store.Text();
+}
+
+void sRoot_SaveManager::Stage() {
   platform::SaveStore& store = Store();
   const Save_Data& record = *cDataSave;
   // Each value goes straight to text; the file is the same as the JSON tree's dump.
@@ -136,12 +151,10 @@ void sRoot_SaveManager::Save() {
     field.WriteText(record, text);
     store.SaveText(key, type, text);
   };
-  store.BeginBatch();
   for (const auto& field : Save_Data::Fields())
     if (IsLoopType(field.typeName)) saveKey(field, field.name, field.typeName);
   for (const MapKey& map : kMaps)
     if (const auto* field = FindField(map.key)) saveKey(*field, map.key, map.type);
-  store.EndBatch();
 }
 
 void sRoot_SaveManager::Load() {

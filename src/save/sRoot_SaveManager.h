@@ -40,6 +40,10 @@ class sRoot_SaveManager : public platform::Behaviour {
   // Writes the record now, requested or not: the page may end here (hidden,
   // closed, frozen) and nothing played may be lost.
   void Save_Now();
+  // The text the save file would hold if the record were written now (field
+  // mode), without writing it: the web page journals it between writes, so a
+  // browser that is shut down without any page event keeps the last second.
+  std::string Save_Text();
   // Set when the player enters the game (the login). From then on every write
   // moves the logout stamp to now: the stamp marks the last moment of play that
   // was saved, so a run that ends without the quit handler (a page killed in the
@@ -68,6 +72,8 @@ class sRoot_SaveManager : public platform::Behaviour {
 
  private:
   void StartSaver();
+  // Every field mode key into the store's memory (the write is the caller's).
+  void Stage();
   // The logout stamp to now; it never moves back unless an award was paid in
   // this run, so a clock set back cannot open the same hours again.
   void Stamp_Logout();

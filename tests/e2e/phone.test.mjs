@@ -182,7 +182,7 @@ test("progress survives a reload and a closed browser without going to the backg
   await g.clearRow();
   await g.clearRow();
   const played = await g.state();
-  await page.reload();
+  await page.reload();   // pagehide writes the record
   await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
   await g.login();
   await g.closeTips();
@@ -190,6 +190,8 @@ test("progress survives a reload and a closed browser without going to the backg
 
   await g.clearRow();
   const again = await g.state();
+  // The browser is shut down a second later: no hide, no pagehide reach the page.
+  await page.waitForTimeout(1000);
   await context.close();
   ({ context, page, g } = await launch(profile));
   try {

@@ -27,6 +27,12 @@ void WebBridge::PageHidden() {
     sRoot_SaveManager::instance->Save_Now();
 }
 
+std::string WebBridge::PendingSaveText() {
+  sRoot_SaveManager* save = sRoot_SaveManager::instance;
+  if (!save || save->SaveRequest <= 0 || save->SaveMode != 0) return "";
+  return save->Save_Text();
+}
+
 void WebBridge::PageShown() {
   if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->idle_Manager)
     sRoot_InitRoot::instance->idle_Manager->Page_Shown();

@@ -12,6 +12,9 @@ class WebBridge {
   static void PageHidden();
   // The page is shown again after being hidden (not killed).
   static void PageShown();
+  // The save file's text as a write would make it now, when a save was asked
+  // for since the last write; "" otherwise (nothing new to journal).
+  static std::string PendingSaveText();
   static std::string PendingPurchaseJson();
   static void AnswerPurchase(bool confirmed);
   // A path from the scene root, or "//Name/below" for the first active node

@@ -94,6 +94,13 @@ EMSCRIPTEN_KEEPALIVE void game_shown() {
   if (started) WebBridge::PageShown();
 }
 
+// The save text a write would make now, when something is waiting for the
+// next periodic write; "" when nothing is.
+EMSCRIPTEN_KEEPALIVE const char* game_pending_save_text() {
+  scratch = started ? WebBridge::PendingSaveText() : std::string();
+  return scratch.c_str();
+}
+
 // A purchase waiting for the player's answer, as JSON (empty when none).
 EMSCRIPTEN_KEEPALIVE const char* game_purchase_pending() {
   scratch = WebBridge::PendingPurchaseJson();

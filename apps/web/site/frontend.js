@@ -390,6 +390,26 @@
     syncSaves();
   }
 
+  // Between the periodic writes the journal gets what is waiting for the next
+  // one, several times a second: a browser shut down without any page event
+  // (no hide, no pagehide) still keeps all but its last moment of play. A big
+  // save journals less often, so the copying stays a small share of the time.
+  const JOURNAL_EVERY_MS = 200;
+  let lastJournal = 0, journalGap = JOURNAL_EVERY_MS;
+  function journalPending(now) {
+    if (now - lastJournal < journalGap) return;
+    lastJournal = now;
+    const t0 = performance.now();
+    const text = api.pendingSaveText();
+    if (!text) return;
+    try {
+      localStorage.setItem(JOURNAL_KEY, JSON.stringify({ seq: saveSeq + 1, text }));
+      saveSeq++;
+      hook.journalSeq = saveSeq;
+    } catch (e) { hook.journalFailed = (hook.journalFailed || 0) + 1; }
+    journalGap = Math.max(JOURNAL_EVERY_MS, 50 * (performance.now() - t0));
+  }
+
   // Saves are copied to browser storage one sync at a time; a write during a
   // sync queues exactly one more.
   function syncSaves() {
@@ -414,6 +434,7 @@
       start: module.cwrap("game_start", null, []),
       frame: module.cwrap("game_frame", "string", ["number"]),
       nextDue: module.cwrap("game_next_due", "number", []),
+      pendingSaveText: module.cwrap("game_pending_save_text", "string", []),
       pointer: module.cwrap("game_pointer", null, ["number", "number", "number"]),
       sounds: module.cwrap("game_take_sounds", "string", []),
       quit: module.cwrap("game_quit", null, []),
@@ -525,6 +546,7 @@
       const pending = api.purchase();
       if (pending) openStore(JSON.parse(pending));
     }
+    journalPending(now);
     schedule();
   }
 

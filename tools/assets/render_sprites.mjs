@@ -237,8 +237,9 @@ export function bossSprite(n, hint = {}) {
   const pal = {
     ...NAMED.boss,
     frame: second ? "#FF5E45" : NAMED.boss.frame,
-    glow: mix("#FF3A30", zone.glow, 0.55),
-    top: mix(NAMED.boss.top, zone.top, 0.55),
+    glow: mix(zone.glow, "#FF3A30", 0.3),
+    top: mix(zone.top, NAMED.boss.top, 0.25),
+    bottom: mix(zone.bottom, "#000000", 0.2),
     ink: second ? "#FFEBDD" : NAMED.boss.ink,
     inkLow: second ? "#F08A5A" : "#F2B84B",
   };

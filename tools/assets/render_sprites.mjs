@@ -221,7 +221,8 @@ export function monsterSprite(n, hint = {}) {
   const base = CREATURE_PALETTES[hint.palette] || ZONES[zi];
   const frame = FRAMES[hint.frame] !== undefined ? hint.frame : "plain";
   const backdrop = BACKDROPS.includes(hint.backdrop) ? hint.backdrop : pick(BACKDROPS, n);
-  const h = hash(`${glyph}/${n}`);
+  // Light and pattern follow the design alone, so two equal designs give equal records (and fail the check).
+  const h = hash(JSON.stringify([glyph, hint.palette, frame, backdrop, hint.flip]));
   const pal = { ...base, inkLow: mix(base.ink, base.glow, 0.55) };
   const glowAt = pick(CREATURE_LIGHT, h);
   const under = [backdrop, col(mix(base.glow, base.frame, 0.5)), backdrop === "rays" ? 0.1 : 0.16, backdrop === "rays" ? 10 + (h % 4) * 2 : (h % 97) + 1];
@@ -244,7 +245,7 @@ export function bossSprite(n, hint = {}) {
     inkLow: second ? "#F08A5A" : "#F2B84B",
   };
   const kind = ["rays", "runes", "rings"].includes(hint.backdrop) ? hint.backdrop : "rays";
-  const under = [kind, col(mix("#FF5A40", zone.glow, 0.4)), kind === "rays" ? 0.13 : 0.2, kind === "rays" ? 14 : n];
+  const under = [kind, col(mix("#FF5A40", zone.glow, 0.4)), kind === "rays" ? 0.13 : 0.2, 14];
   const over = [badge("crown", 50, 50, 27, "#2A0A0C", second ? "#FFB08A" : "#FFD36A", pal.frame)];
   const extras = [sparkle(40, 216, 9, pal.frame, 0.9), sparkle(216, 216, 9, pal.frame, 0.9)];
   return compose({ pal, glyph, frameWidth: 14, frame: hint.frame || "thorns", flip: hint.flip === 1, floor: true,

@@ -2,12 +2,13 @@
 """Assembles the web site next to the built game.js / game.wasm / game.data.
 
 - copies the page files (index.html, frontend.js, manifest, icons);
-- renders the sprites (tools/assets/render_sprites.mjs) into res/ and
+- renders the sprite sheet (tools/assets/render_sprites.mjs) into res/ and
   synthesises the sound clips (tools/assets/synth_sounds.py) into res/Sound/,
   both only when their inputs changed;
 - writes sw.js with the list of every file and a version hash, so the game
   plays offline and a new build replaces the old cache;
-- prints the gzip size of wasm + js + data.
+- prints the gzip size of wasm + js + data, and of the whole first visit
+  (every file the service worker fetches).
 """
 import argparse
 import gzip
@@ -85,8 +86,10 @@ def main():
             z = len(gzip.compress(p.read_bytes(), 9))
             total += z
             parts.append("%s %d KiB" % (name, z // 1024))
-    print("site: %s; bundle gzip %d KiB (%s)" % (out, total // 1024, ", ".join(parts)))
-    (out / "bundle-size.json").write_text(json.dumps({"gzip_bytes": total}) + "\n")
+    visit = sum(len(gzip.compress((out / ("index.html" if f == "./" else f)).read_bytes(), 9)) for f in listing)
+    print("site: %s; bundle gzip %d KiB (%s); first visit gzip %d KiB in %d files"
+          % (out, total // 1024, ", ".join(parts), visit // 1024, len(listing)))
+    (out / "bundle-size.json").write_text(json.dumps({"gzip_bytes": total, "first_visit_gzip_bytes": visit}) + "\n")
 
 
 if __name__ == "__main__":

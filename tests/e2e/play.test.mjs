@@ -113,6 +113,20 @@ async function clearOneRow() {
   return before;
 }
 
+// Distinct colours in a patch of the canvas at the node's centre: a painted picture
+// has dozens, a picture not drawn leaves the card's flat placeholder.
+async function coloursAt(p) {
+  const r = await q(p);
+  if (!r || !r.active) return 0;
+  return page.evaluate(({ x, y }) => {
+    const c = document.getElementById("game"), b = c.getBoundingClientRect(), k = c.width / b.width;
+    const d = c.getContext("2d").getImageData(Math.round((x - b.left) * k) - 30, Math.round((y - b.top) * k) - 30, 60, 60).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    return seen.size;
+  }, r);
+}
+
 async function goBackground() {
   const syncs = await page.evaluate(() => window.__game.syncs);
   await page.evaluate(() => {
@@ -132,6 +146,12 @@ test("a player logs in, fights, visits every screen, and finds the progress afte
   const board = await query("//Panel_Battle/BattleMask/MonsterList");
   assert.equal(board.children.filter((n) => !/^[1-9]$/.test(n)).length, 9, "nine cards are dealt");
   assert.match(await text("//Panel_Battle/DungeonDic/Text_DungeonDic"), /:\d+$/);
+  // Every card shows its picture, painted from the sprite sheet.
+  for (const name of board.children.filter((n) => !/^[1-9]$/.test(n))) {
+    const card = `//Panel_Battle/BattleMask/MonsterList/${name}`;
+    await until(async () => Math.max(await coloursAt(`${card}/Image_Monstericon`), await coloursAt(`${card}/Image_cardicon`)) > 40,
+                `the picture of card ${name}`);
+  }
   await shot("02-battle");
 
   const layer = await clearOneRow();
@@ -201,6 +221,7 @@ test("a player logs in, fights, visits every screen, and finds the progress afte
   await tap(`//Panel_Recharge/PayList/${packs[0]}`);
   await until(() => page.evaluate(() => window.__game.storeOpen), "the test store's confirmation");
   await shot("09-store");
+  await page.waitForTimeout(450);   // the opening tap's own click is ignored for a moment
   await page.click("#store-buy");
   await until(async () => (await gems()) > gemsBeforePack, "the gems of the pack");
   await closeTips();
@@ -229,7 +250,9 @@ test("after the first visit the game starts without a network", async () => {
     const keys = await caches.keys();
     if (!keys.length) return false;
     const cache = await caches.open(keys[0]);
-    return (await cache.keys()).length > 100;
+    const sw = await (await fetch("sw.js", { cache: "no-store" })).text();
+    const listed = JSON.parse(/const FILES = (\[.*?\]);/s.exec(sw)[1]);
+    return listed.length > 10 && (await cache.keys()).length >= listed.length && Boolean(await cache.match("res/sprites.json"));
   }), "the offline cache");
   await context.setOffline(true);
   try {

@@ -1,11 +1,14 @@
 #!/usr/bin/env node
-// Renders every sprite the game loads by path as a small SVG: a rounded, gradient
-// background, a frame coloured by quality, tier or zone, and an icon glyph on top.
+// Makes the sprite sheet: every picture the game loads by path, as data the page
+// paints on its canvas (apps/web/site/sprite_painter.js). A picture is a glyph of
+// the icon set on a rounded, gradient background with a frame coloured by quality,
+// tier or creature, a backdrop pattern and a few marks; the sheet holds each glyph
+// path once (rounded to whole units) and a short record per picture.
 // Usage: node tools/assets/render_sprites.mjs <out> [--hints FILE] [--tables DIR]
 //        node tools/assets/render_sprites.mjs --manifest FILE [--check]
-// Writes <out>/UI/.../<name>.svg and <out>/sprites.json (the list of paths).
-// --manifest writes (or with --check compares) only the list of paths, as the
-// JSON array the game reads to know which pictures exist.
+// Writes <out>/sprites.json (the sheet). --manifest writes (or with --check
+// compares) only the list of paths, as the JSON array the game reads to know which
+// pictures exist; both stop when two pictures of a card set would look the same.
 
 import fs from "node:fs";
 import path from "node:path";
@@ -15,6 +18,7 @@ import * as G from "./glyphs.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "..", "..");
+const require = createRequire(path.join(root, "package.json"));
 const SIZE = 256;
 
 // ------------------------------------------------------------------ palettes
@@ -63,10 +67,34 @@ export const NAMED = {
   neutral: { frame: "#8E7B5C", top: "#2E2836", bottom: "#15121A", glow: "#C7B28E", ink: "#F2E8D5" },
 };
 
+
+// Monster pictures: palettes by name (the content's picture list names them).
+export const CREATURE_PALETTES = {
+  moss: { frame: "#7DBA5A", top: "#2A4426", bottom: "#0F190E", glow: "#A6EB80", ink: "#EEF8E2" },
+  venom: { frame: "#B5D13A", top: "#38421A", bottom: "#141808", glow: "#D8F25A", ink: "#F6FBDF" },
+  rust: { frame: "#C9783F", top: "#47291A", bottom: "#1B0F09", glow: "#F0A060", ink: "#FCEBDD" },
+  amber: { frame: "#D9A441", top: "#4A3719", bottom: "#1C140A", glow: "#F5C463", ink: "#FDF0D6" },
+  blood: { frame: "#D8473C", top: "#4E1A1D", bottom: "#1C080A", glow: "#FF6A5A", ink: "#FFE6E2" },
+  frost: { frame: "#86CFF5", top: "#1D3A52", bottom: "#0B1621", glow: "#BCE9FF", ink: "#EEF9FF" },
+  night: { frame: "#8E9BC8", top: "#1F2336", bottom: "#0A0B14", glow: "#A9B8FF", ink: "#E8ECFF" },
+  storm: { frame: "#5B8DF0", top: "#1A2E57", bottom: "#0A1226", glow: "#86B4FF", ink: "#E6F0FF" },
+  deep: { frame: "#3FBDAE", top: "#16413F", bottom: "#081A1B", glow: "#72F2E2", ink: "#E0FAF6" },
+  abyss: { frame: "#C05AD8", top: "#3C1847", bottom: "#16091C", glow: "#F07EFA", ink: "#FCE9FE" },
+  spirit: { frame: "#5FE0C0", top: "#173A38", bottom: "#081716", glow: "#9BFFE6", ink: "#E8FFF8" },
+  bone: { frame: "#C9BDA4", top: "#3A352E", bottom: "#161411", glow: "#EDE1C6", ink: "#FBF6EA" },
+  ember: { frame: "#F07A3A", top: "#4C1C10", bottom: "#1E0A05", glow: "#FFA052", ink: "#FFEEE2" },
+  rose: { frame: "#E0609A", top: "#4A1A33", bottom: "#1C0913", glow: "#FF8AC0", ink: "#FFE8F2" },
+};
+export const FRAMES = { plain: 10, double: 8, studs: 10, notched: 10, thorns: 9, corners: 9 };
+export const BACKDROPS = ["rays", "rings", "dust", "waves", "bricks", "scales", "web", "runes"];
+
+// Event cards are medallions of light parchment with a dark glyph: never mistaken
+// for a creature's dark square.
+const PARCHMENT = { top: "#F4E7C6", bottom: "#C9AE7E", glow: "#FFFFFF", ink: "#3A2414", inkLow: "#1E1008" };
+
 // ------------------------------------------------------------------ icon set
 
 function loadIcons() {
-  const require = createRequire(path.join(root, "package.json"));
   let file;
   try {
     file = require.resolve("@iconify-json/game-icons/icons.json");
@@ -78,20 +106,34 @@ function loadIcons() {
 }
 
 const ICONS = loadIcons();
+const svgpath = require("svgpath");
 
-function glyphBody(name) {
+function iconOf(name) {
   let icon = ICONS.icons[name];
   if (!icon && ICONS.aliases && ICONS.aliases[name]) icon = ICONS.icons[ICONS.aliases[name].parent];
   if (!icon) throw new Error(`no glyph named "${name}" in the icon set`);
-  const w = icon.width || ICONS.width || 512;
-  const h = icon.height || ICONS.height || 512;
-  // The fill is set where the glyph is used, so the same shape serves shadow, outline and face.
-  const body = icon.body.replace(/\s*fill="currentColor"/g, "");
-  return { body, w, h };
+  return icon;
 }
 
 export function hasGlyph(name) {
   return Boolean(ICONS.icons[name] || (ICONS.aliases && ICONS.aliases[name]));
+}
+
+// The sheet's glyph list: each glyph once, its path in whole units of its 512 box
+// (a tenth of a pixel on the largest card) with relative commands, which halves it.
+const glyphIds = new Map();
+const glyphPaths = [];
+function glyphId(name) {
+  if (glyphIds.has(name)) return glyphIds.get(name);
+  const icon = iconOf(name);
+  const w = icon.width || ICONS.width || 512, h = icon.height || ICONS.height || 512;
+  const d = [...icon.body.matchAll(/\sd="([^"]+)"/g)].map((m) => m[1]).join("");
+  if (!d) throw new Error(`glyph "${name}" has no path`);
+  let p = svgpath(d);
+  if (w !== 512 || h !== 512) p = p.scale(512 / Math.max(w, h));
+  glyphPaths.push(p.rel().round(0).toString());
+  glyphIds.set(name, glyphPaths.length - 1);
+  return glyphPaths.length - 1;
 }
 
 // ------------------------------------------------------------------ helpers
@@ -106,7 +148,8 @@ function hash(text) {
 }
 
 const pick = (list, i) => list[((i % list.length) + list.length) % list.length];
-const num = (v) => String(Math.round(v * 10) / 10);
+const num = (v) => Math.round(v * 10) / 10;
+const col = (c) => c.replace("#", "").toUpperCase();
 
 function mix(a, b, t) {
   const pa = [1, 3, 5].map((i) => parseInt(a.slice(i, i + 2), 16));
@@ -114,104 +157,41 @@ function mix(a, b, t) {
   return "#" + pa.map((v, i) => Math.round(v + (pb[i] - v) * t).toString(16).padStart(2, "0")).join("").toUpperCase();
 }
 
-// Four-pointed sparkle centred at (x, y).
-function sparkle(x, y, r, fill, opacity = 1) {
-  const k = r * 0.28;
-  const d = `M${num(x)} ${num(y - r)}Q${num(x + k)} ${num(y - k)} ${num(x + r)} ${num(y)}Q${num(x + k)} ${num(y + k)} ${num(x)} ${num(y + r)}Q${num(x - k)} ${num(y + k)} ${num(x - r)} ${num(y)}Q${num(x - k)} ${num(y - k)} ${num(x)} ${num(y - r)}Z`;
-  return `<path d="${d}" fill="${fill}"${opacity < 1 ? ` fill-opacity="${opacity}"` : ""}/>`;
-}
-
-function rays(color, count, opacity) {
-  const cx = 128, cy = 124, r = 150;
-  let d = "";
-  for (let i = 0; i < count; i++) {
-    const a0 = ((i * 2) / (count * 2)) * Math.PI * 2;
-    const a1 = a0 + Math.PI / count;
-    d += `M${cx} ${cy}L${num(cx + r * Math.cos(a0))} ${num(cy + r * Math.sin(a0))}L${num(cx + r * Math.cos(a1))} ${num(cy + r * Math.sin(a1))}Z`;
-  }
-  return `<path d="${d}" fill="${color}" fill-opacity="${opacity}"/>`;
-}
-
-function diamondPips(n, color, y = 224) {
-  if (n <= 0) return "";
-  const gap = 22;
-  const x0 = 128 - ((n - 1) * gap) / 2;
-  let d = "";
-  for (let i = 0; i < n; i++) {
-    const x = x0 + i * gap;
-    d += `M${num(x)} ${y - 9}L${num(x + 8)} ${y}L${num(x)} ${y + 9}L${num(x - 8)} ${y}Z`;
-  }
-  return `<path d="${d}" fill="${color}" stroke="#000" stroke-opacity=".55" stroke-width="2"/>`;
-}
+// The marks a picture can carry; sprite_painter.js draws them.
+const sparkle = (x, y, r, fill, opacity = 1) => ["s", x, y, r, col(fill), opacity];
+const rays = (color, count, opacity) => ["rays", col(color), opacity, count];
+const diamondPips = (n, color, y = 224) => (n > 0 ? [["p", n, col(color), y]] : []);
+const badge = (glyph, cx, cy, r, disc, ink, ring) => ["b", glyphId(glyph), cx, cy, r, col(disc), col(ink), col(ring)];
 
 // ------------------------------------------------------------------ composition
 
-// One sprite. Options: pal (frame/top/bottom/glow/ink/inkLow), glyph, shape ("card" or "round"),
-// frameWidth, glowAt [x, y], glyphSize, glyphY, extras (SVG drawn over the glyph), under
-// (SVG drawn between background and glyph), floor (a shadow ellipse under the glyph).
+// One picture record. Options: pal (frame/top/bottom/glow/ink/inkLow), glyph, shape ("card" or
+// "round"), frameWidth, radius, frame (a frame style of FRAMES), glowAt [x, y], glowStrength,
+// glyphSize, glyphY, flip, floor (a shadow under the glyph), under (a backdrop), extras (marks over
+// the glyph), over (marks over the frame), outline ([colour, opacity] around the glyph).
 export function compose(o) {
   const pal = o.pal;
-  const g = glyphBody(o.glyph);
   const inkTop = pal.ink || "#F2E8D5";
   const inkLow = pal.inkLow || mix(inkTop, pal.glow, 0.45);
-  const frameHi = mix(pal.frame, "#FFFFFF", 0.45);
-  const frameLo = mix(pal.frame, "#000000", 0.45);
-  const fw = o.frameWidth ?? 10;
-  const round = o.shape === "round";
-  const inset = 4 + fw / 2;
-  const outer = round
-    ? (attrs) => `<circle cx="128" cy="128" r="${num(124 - fw / 2)}" ${attrs}/>`
-    : (attrs) => `<rect x="${num(inset)}" y="${num(inset)}" width="${num(SIZE - 2 * inset)}" height="${num(SIZE - 2 * inset)}" rx="${num(o.radius ?? 40)}" ${attrs}/>`;
-  const innerInset = inset + fw / 2 + 3;
-  const inner = round
-    ? `<circle cx="128" cy="128" r="${num(124 - fw - 3)}" fill="none" stroke="#FFF" stroke-opacity=".16" stroke-width="2"/>`
-    : `<rect x="${num(innerInset)}" y="${num(innerInset)}" width="${num(SIZE - 2 * innerInset)}" height="${num(SIZE - 2 * innerInset)}" rx="${num(Math.max(8, (o.radius ?? 40) - fw / 2 - 3))}" fill="none" stroke="#FFF" stroke-opacity=".16" stroke-width="2"/>`;
+  const r = {
+    w: o.frameWidth ?? 10,
+    c: [pal.frame, mix(pal.frame, "#FFFFFF", 0.45), mix(pal.frame, "#000000", 0.45), pal.top, pal.bottom, pal.glow, inkTop, inkLow].map(col),
+    g: glyphId(o.glyph),
+  };
+  if (o.shape === "round") r.s = "o";
+  if (o.radius !== undefined && o.radius !== 40) r.r = o.radius;
+  if (o.frame && o.frame !== "plain") r.fr = o.frame;
   const [gx, gy] = o.glowAt || [0.5, 0.42];
-  const gs = o.glyphSize ?? 176;
-  const scale = gs / Math.max(g.w, g.h);
-  const tx = 128 - (g.w * scale) / 2;
-  const ty = (o.glyphY ?? 126) - (g.h * scale) / 2;
-  const place = `translate(${num(tx)} ${num(ty)}) scale(${Math.round(scale * 10000) / 10000})`;
-  // Outline and shadow widths are in glyph units; keep them constant on screen.
-  const outline = num(7 / scale);
-  const shadowDy = num(6 / scale);
-
-  const parts = [];
-  parts.push(`<svg xmlns="http://www.w3.org/2000/svg" width="${SIZE}" height="${SIZE}" viewBox="0 0 ${SIZE} ${SIZE}">`);
-  parts.push("<defs>");
-  parts.push(`<linearGradient id="b" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${pal.top}"/><stop offset="1" stop-color="${pal.bottom}"/></linearGradient>`);
-  parts.push(`<radialGradient id="w" cx="${gx}" cy="${gy}" r=".55"><stop offset="0" stop-color="${pal.glow}" stop-opacity="${o.glowStrength ?? 0.5}"/><stop offset="1" stop-color="${pal.glow}" stop-opacity="0"/></radialGradient>`);
-  parts.push(`<linearGradient id="f" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="${frameHi}"/><stop offset=".5" stop-color="${pal.frame}"/><stop offset="1" stop-color="${frameLo}"/></linearGradient>`);
-  parts.push(`<linearGradient id="k" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${inkTop}"/><stop offset="1" stop-color="${inkLow}"/></linearGradient>`);
-  parts.push(`<linearGradient id="h" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFF" stop-opacity=".14"/><stop offset=".45" stop-color="#FFF" stop-opacity="0"/></linearGradient>`);
-  parts.push(`<g id="g">${g.body}</g>`);
-  parts.push("</defs>");
-  parts.push(outer(`fill="url(#b)"`));
-  parts.push(outer(`fill="url(#w)"`));
-  if (o.under) parts.push(o.under);
-  if (o.floor) parts.push(`<ellipse cx="128" cy="${num((o.glyphY ?? 126) + gs * 0.47)}" rx="${num(gs * 0.36)}" ry="${num(gs * 0.07)}" fill="#000" fill-opacity=".35"/>`);
-  parts.push(`<g transform="${place}">`);
-  parts.push(`<use href="#g" transform="translate(0 ${shadowDy})" fill="#000" fill-opacity=".45"/>`);
-  parts.push(`<use href="#g" fill="none" stroke="#000" stroke-opacity=".6" stroke-width="${outline}" stroke-linejoin="round"/>`);
-  parts.push(`<use href="#g" fill="url(#k)"/>`);
-  parts.push("</g>");
-  parts.push(outer(`fill="url(#h)"`));
-  if (o.extras) parts.push(o.extras);
-  parts.push(outer(`fill="none" stroke="url(#f)" stroke-width="${fw}"`));
-  parts.push(inner);
-  if (o.over) parts.push(o.over);
-  parts.push("</svg>");
-  return parts.join("") + "\n";
-}
-
-// Small glyph badge in a disc, for boss crowns and similar marks.
-function badge(glyph, cx, cy, r, disc, ink, ring) {
-  const g = glyphBody(glyph);
-  const s = (r * 1.5) / Math.max(g.w, g.h);
-  const tx = cx - (g.w * s) / 2;
-  const ty = cy - (g.h * s) / 2;
-  return `<circle cx="${cx}" cy="${cy}" r="${r}" fill="${disc}" stroke="${ring}" stroke-width="4"/>` +
-    `<g transform="translate(${num(tx)} ${num(ty)}) scale(${Math.round(s * 10000) / 10000})" fill="${ink}">${g.body}</g>`;
+  r.gw = [gx, gy, o.glowStrength ?? 0.5];
+  if ((o.glyphSize ?? 176) !== 176) r.z = num(o.glyphSize);
+  if ((o.glyphY ?? 126) !== 126) r.y = num(o.glyphY);
+  if (o.flip) r.f = 1;
+  if (o.floor) r.fl = 1;
+  if (o.under) r.b = o.under;
+  if (o.extras && o.extras.length) r.x = o.extras;
+  if (o.over && o.over.length) r.o = o.over;
+  if (o.outline) r.ol = [col(o.outline[0]), o.outline[1]];
+  return r;
 }
 
 // ------------------------------------------------------------------ sprite kinds
@@ -223,60 +203,53 @@ function qualityPal(q, ink) {
 
 // Sparkles and rays grow with quality so a red piece looks rarer than a green one at a glance.
 function qualityDressing(q, pal) {
-  let under = "";
-  let extras = "";
-  if (q >= 4) under += rays(pal.glow, 12, q >= 5 ? 0.16 : 0.1);
-  if (q >= 3) extras += sparkle(54, 58, 13, "#FFF", 0.85);
-  if (q >= 4) extras += sparkle(204, 70, 9, "#FFF", 0.75);
-  if (q >= 5) extras += sparkle(196, 196, 11, "#FFF", 0.8);
+  const under = q >= 4 ? rays(pal.glow, 12, q >= 5 ? 0.16 : 0.1) : undefined;
+  const extras = [];
+  if (q >= 3) extras.push(sparkle(54, 58, 13, "#FFFFFF", 0.85));
+  if (q >= 4) extras.push(sparkle(204, 70, 9, "#FFFFFF", 0.75));
+  if (q >= 5) extras.push(sparkle(196, 196, 11, "#FFFFFF", 0.8));
   return { under, extras };
 }
 
-export function monsterSprite(n, hint = {}) {
-  const zi = hint.zone ?? zoneOf(n, hint);
-  const zone = ZONES[zi];
-  const list = G.MONSTER_ZONES[zi];
-  const start = Math.floor((zi * 314) / 8) + 1;
-  const j = Math.max(0, n - start);
-  const variant = Math.floor(j / list.length) % 3;
-  const glyph = keywordGlyph(hint) || pick(list, j);
-  // Variants inside a zone: plain, brute (warm glow from below, heavier frame), stalker (cold glow
-  // from the upper corner, thin frame).
-  const pal = { ...zone };
-  let glowAt = [0.5, 0.4], fw = 10;
-  if (variant === 1) {
-    pal.glow = mix(zone.glow, "#FF7040", 0.45); pal.top = mix(zone.top, "#5A2A1A", 0.35);
-    pal.ink = mix(zone.ink, "#FFD0A0", 0.35); glowAt = [0.5, 0.72]; fw = 13;
-  }
-  if (variant === 2) {
-    pal.glow = mix(zone.glow, "#60A0FF", 0.45); pal.top = mix(zone.top, "#1A2A5A", 0.35);
-    pal.ink = mix(zone.ink, "#C0DCFF", 0.35); glowAt = [0.75, 0.25]; fw = 7;
-  }
-  return compose({ pal, glyph, glowAt, frameWidth: fw, floor: true, glyphSize: 180, glyphY: 124 });
-}
+// Where the light falls in a creature picture, by variant.
+const CREATURE_LIGHT = [[0.5, 0.4], [0.5, 0.72], [0.28, 0.3], [0.72, 0.3], [0.5, 0.55]];
 
-function zoneOf(n, hint) {
-  if (Number.isInteger(hint.tier)) return Math.max(0, Math.min(7, hint.tier - 1)) % 8;
-  return Math.min(7, Math.floor(((n - 1) * 8) / 314));
+export function monsterSprite(n, hint = {}) {
+  // Without a design from the content, fall back on the zone lists.
+  const zi = Math.min(7, Math.floor(((n - 1) * 8) / 314));
+  const glyph = hint.glyph && hasGlyph(hint.glyph) ? hint.glyph : pick(G.MONSTER_ZONES[zi], n - 1);
+  const base = CREATURE_PALETTES[hint.palette] || ZONES[zi];
+  const frame = FRAMES[hint.frame] !== undefined ? hint.frame : "plain";
+  const backdrop = BACKDROPS.includes(hint.backdrop) ? hint.backdrop : pick(BACKDROPS, n);
+  // Light and pattern follow the design alone, so two equal designs give equal records (and fail the check).
+  const h = hash(JSON.stringify([glyph, hint.palette, frame, backdrop, hint.flip]));
+  const pal = { ...base, inkLow: mix(base.ink, base.glow, 0.55) };
+  const glowAt = pick(CREATURE_LIGHT, h);
+  const under = [backdrop, col(mix(base.glow, base.frame, 0.5)), backdrop === "rays" ? 0.1 : 0.16, backdrop === "rays" ? 10 + (h % 4) * 2 : (h % 97) + 1];
+  return compose({ pal, glyph, glowAt, frameWidth: FRAMES[frame], frame, flip: hint.flip === 1, floor: true,
+    glyphSize: 182, glyphY: 124, under, glowStrength: 0.55 });
 }
 
 export function bossSprite(n, hint = {}) {
-  const zone = ZONES[(hint.zone ?? (n - 1)) % 8];
-  const glyph = keywordGlyph(hint) || pick(G.BOSSES, n - 1);
-  // Two sets of bosses: gold-framed and blood-framed, each tinted by a zone.
-  const second = Math.floor((n - 1) / G.BOSSES.length) % 2 === 1;
+  const glyph = hint.glyph && hasGlyph(hint.glyph) ? hint.glyph : pick(G.BOSSES, n - 1);
+  const zone = CREATURE_PALETTES[hint.palette] || ZONES[(n - 1) % 8];
+  // Two treatments: gold-framed and blood-framed, each tinted by its palette.
+  const second = hint.treatment ? hint.treatment === "blood" : Math.floor((n - 1) / G.BOSSES.length) % 2 === 1;
   const pal = {
     ...NAMED.boss,
     frame: second ? "#FF5E45" : NAMED.boss.frame,
-    glow: mix("#FF3A30", zone.glow, 0.55),
-    top: mix(NAMED.boss.top, zone.top, 0.55),
+    glow: mix(zone.glow, "#FF3A30", 0.3),
+    top: mix(zone.top, NAMED.boss.top, 0.25),
+    bottom: mix(zone.bottom, "#000000", 0.2),
     ink: second ? "#FFEBDD" : NAMED.boss.ink,
     inkLow: second ? "#F08A5A" : "#F2B84B",
   };
-  const under = rays(mix("#FF5A40", zone.glow, 0.4), 14, 0.13);
-  const over = badge("crown", 50, 50, 27, "#2A0A0C", second ? "#FFB08A" : "#FFD36A", pal.frame);
-  const extras = sparkle(40, 216, 9, pal.frame, 0.9) + sparkle(216, 216, 9, pal.frame, 0.9);
-  return compose({ pal, glyph, frameWidth: 14, radius: 40, floor: true, glyphSize: 176, glyphY: 136, under, extras, over, glowStrength: 0.6 });
+  const kind = ["rays", "runes", "rings"].includes(hint.backdrop) ? hint.backdrop : "rays";
+  const under = [kind, col(mix("#FF5A40", zone.glow, 0.4)), kind === "rays" ? 0.13 : 0.2, 14];
+  const over = [badge("crown", 50, 50, 27, "#2A0A0C", second ? "#FFB08A" : "#FFD36A", pal.frame)];
+  const extras = [sparkle(40, 216, 9, pal.frame, 0.9), sparkle(216, 216, 9, pal.frame, 0.9)];
+  return compose({ pal, glyph, frameWidth: 14, frame: hint.frame || "thorns", flip: hint.flip === 1, floor: true,
+    glyphSize: 176, glyphY: 136, under, extras, over, glowStrength: 0.6 });
 }
 
 export function equipSprite(hint) {
@@ -290,7 +263,7 @@ export function equipSprite(hint) {
   const q = hint.quality;
   const pal = qualityPal(q);
   const { under, extras } = qualityDressing(q, pal);
-  return compose({ pal, glyph, frameWidth: 8 + q, under, extras: extras + diamondPips(q + 1, pal.frame), glyphY: 120, glyphSize: 168 });
+  return compose({ pal, glyph, frameWidth: 8 + q, under, extras: [...extras, ...diamondPips(q + 1, pal.frame)], glyphY: 120, glyphSize: 168 });
 }
 
 export function itemSprite(hint, key) {
@@ -298,21 +271,21 @@ export function itemSprite(hint, key) {
   const q = Number.isInteger(hint.quality) ? hint.quality : null;
   if (hint.kind === "material") {
     const pal = q === null ? NAMED.talent : { ...qualityPal(q), glow: mix(QUALITY[q].glow, "#A877F0", 0.4) };
-    const extras = sparkle(200, 58, 12, "#E6D6FF", 0.9) + (q === null ? "" : diamondPips(q + 1, pal.frame));
+    const extras = [sparkle(200, 58, 12, "#E6D6FF", 0.9), ...(q === null ? [] : diamondPips(q + 1, pal.frame))];
     return compose({ pal, glyph, frameWidth: 9, extras, glyphY: q === null ? 128 : 120, glyphSize: 168 });
   }
   if (q === null) return compose({ pal: NAMED.neutral, glyph, frameWidth: 8 });
   const pal = qualityPal(q);
   const { under, extras } = qualityDressing(q, pal);
-  return compose({ pal, glyph, frameWidth: 8 + Math.min(q, 3), under, extras: extras + diamondPips(q + 1, pal.frame), glyphY: 120, glyphSize: 168 });
+  return compose({ pal, glyph, frameWidth: 8 + Math.min(q, 3), under, extras: [...extras, ...diamondPips(q + 1, pal.frame)], glyphY: 120, glyphSize: 168 });
 }
 
 export function currencySprite(which) {
   if (which === "gem") {
-    const extras = sparkle(62, 62, 14, "#FFFFFF", 0.95) + sparkle(198, 186, 10, "#CFF1FF", 0.9);
+    const extras = [sparkle(62, 62, 14, "#FFFFFF", 0.95), sparkle(198, 186, 10, "#CFF1FF", 0.9)];
     return compose({ pal: NAMED.gem, glyph: "cut-diamond", frameWidth: 10, extras, glowStrength: 0.65 });
   }
-  const extras = sparkle(196, 62, 13, "#FFF6D0", 0.95);
+  const extras = [sparkle(196, 62, 13, "#FFF6D0", 0.95)];
   return compose({ pal: NAMED.gold, glyph: "two-coins", frameWidth: 10, extras, glowStrength: 0.6 });
 }
 
@@ -321,7 +294,7 @@ export function talentSprite(hint, id) {
   const q = Number.isInteger(hint.quality) ? hint.quality : null;
   const pal = { ...NAMED.talent };
   if (q !== null) { pal.frame = QUALITY[q].frame; pal.glow = mix(NAMED.talent.glow, QUALITY[q].glow, 0.5); }
-  const extras = sparkle(46, 50, 11, "#EEDDFF", 0.85) + (q !== null ? diamondPips(q + 1, pal.frame) : "");
+  const extras = [sparkle(46, 50, 11, "#EEDDFF", 0.85), ...(q !== null ? diamondPips(q + 1, pal.frame) : [])];
   return compose({ pal, glyph, frameWidth: 10, extras, glowStrength: 0.6, glyphY: q !== null ? 120 : 128, glyphSize: 168 });
 }
 
@@ -329,8 +302,7 @@ export function skillSprite(hint, id) {
   const glyph = keywordGlyph(hint) || pick(G.SKILL_GLYPHS, hash(String(id)));
   const pal = { ...NAMED.skill };
   if (Number.isInteger(hint.quality)) pal.frame = QUALITY[hint.quality].frame;
-  const under = rays("#7FC4FF", 10, 0.08);
-  return compose({ pal, glyph, frameWidth: 10, radius: 56, under, glowStrength: 0.55 });
+  return compose({ pal, glyph, frameWidth: 10, radius: 56, under: rays("#7FC4FF", 10, 0.08), glowStrength: 0.55 });
 }
 
 export function buffSprite(hint, id) {
@@ -340,14 +312,17 @@ export function buffSprite(hint, id) {
 }
 
 export function eventSprite(kind) {
-  const [glyph, palName] = G.EVENTS[kind];
-  const pal = NAMED[palName];
-  let extras = "", under = "";
-  if (kind === 1) { under = rays("#FF5A40", 14, 0.12); extras = badge("crown", 50, 50, 27, "#2A0A0C", "#FFD36A", "#FFC94F"); }
-  if (kind === 5 || kind === 12) extras = sparkle(200, 60, 12, "#FFF4C8", 0.95) + sparkle(58, 74, 8, "#FFF4C8", 0.8);
-  if (kind === 13) extras = sparkle(62, 62, 13, "#FFF", 0.95) + sparkle(200, 184, 9, "#CFF1FF", 0.9);
-  if (kind === 3) under = `<ellipse cx="128" cy="150" rx="86" ry="64" fill="#FF9A3C" fill-opacity=".16"/>`;
-  return compose({ pal, glyph, frameWidth: 10, under, extras, glowStrength: 0.55, glyphY: kind === 1 ? 136 : 126 });
+  const [glyph, palName] = G.EVENTS[kind] || G.EVENTS[4];
+  const accent = NAMED[palName];
+  // A light medallion ringed in the event's colour; the glyph is dark ink.
+  const pal = { ...PARCHMENT, frame: accent.frame, glow: "#FFFDF4" };
+  const extras = [];
+  if (kind === 5 || kind === 12 || kind === 2) extras.push(sparkle(196, 66, 13, "#FFFFFF", 0.95), sparkle(62, 78, 8, "#FFFFFF", 0.85));
+  if (kind === 13) extras.push(sparkle(66, 66, 13, "#FFFFFF", 0.95));
+  const over = kind === 1 ? [badge("crown", 50, 50, 27, "#2A0A0C", "#FFD36A", "#FFC94F")] : [];
+  return compose({ pal, glyph, shape: "round", frameWidth: 14, frame: "double", under: rays(accent.frame, 16, 0.22),
+    extras, over, glowAt: [0.5, 0.4], glowStrength: 0.7, glyphSize: 150, glyphY: kind === 1 ? 134 : 128,
+    outline: ["#FFF8E6", 0.85] });
 }
 
 export function gemPackSprite(i) {
@@ -355,15 +330,15 @@ export function gemPackSprite(i) {
   const frames = [2, 2, 3, 3, 4, 5];
   const pal = { ...NAMED.gem, frame: QUALITY[frames[i]].frame, glow: mix(NAMED.gem.glow, QUALITY[frames[i]].glow, i / 8) };
   const spots = [[60, 60, 14], [200, 70, 10], [190, 196, 12], [70, 190, 9], [128, 34, 9], [30, 128, 8]];
-  let extras = "";
-  for (let s = 0; s <= i && s < spots.length; s++) extras += sparkle(spots[s][0], spots[s][1], spots[s][2], "#FFFFFF", 0.9);
-  const under = i >= 2 ? rays(pal.glow, 12, 0.06 + i * 0.025) : "";
-  return compose({ pal, glyph, frameWidth: 9 + i, under, extras, glowStrength: 0.5 + i * 0.06, glyphSize: 160 + i * 6 });
+  const extras = [];
+  for (let s = 0; s <= i && s < spots.length; s++) extras.push(sparkle(spots[s][0], spots[s][1], spots[s][2], "#FFFFFF", 0.9));
+  const under = i >= 2 ? rays(pal.glow, 12, num(0.06 + i * 0.025)) : undefined;
+  return compose({ pal, glyph, frameWidth: 9 + i, under, extras, glowStrength: num(0.5 + i * 0.06), glyphSize: 160 + i * 6 });
 }
 
 export function heroSprite() {
   return compose({ pal: NAMED.hero, glyph: "visored-helm", frameWidth: 12, floor: true, glyphSize: 176,
-    under: rays("#FFD27A", 12, 0.07), extras: sparkle(206, 52, 11, "#FFF0C0", 0.9), glowStrength: 0.55 });
+    under: rays("#FFD27A", 12, 0.07), extras: [sparkle(206, 52, 11, "#FFF0C0", 0.9)], glowStrength: 0.55 });
 }
 
 export function tabSprite(panel) {
@@ -373,7 +348,7 @@ export function tabSprite(panel) {
 
 export function talentPointSprite() {
   return compose({ pal: NAMED.talent, glyph: "star-formation", shape: "round", frameWidth: 9, glyphSize: 160,
-    extras: sparkle(196, 60, 11, "#FFFFFF", 0.9) });
+    extras: [sparkle(196, 60, 11, "#FFFFFF", 0.9)] });
 }
 
 export function appIconSprite() {
@@ -381,6 +356,7 @@ export function appIconSprite() {
     glyph: "crossed-swords", frameWidth: 14, radius: 56, under: rays("#E8B64C", 16, 0.1), glyphSize: 184,
     glowStrength: 0.45 });
 }
+
 
 // ------------------------------------------------------------------ keywords
 
@@ -633,6 +609,36 @@ function spritePaths(sprites) {
   return names.sort();
 }
 
+// Every picture's record, by path, in path order.
+export function sheetOf(sprites) {
+  const jobs = new Map(sprites.map(([p, h]) => [p, () => render(p, h)]));
+  for (const [p, fn] of Object.entries(EXTRAS)) if (!jobs.has(p)) jobs.set(p, fn);
+  const records = {};
+  for (const p of [...jobs.keys()].sort()) records[p] = jobs.get(p)();
+  return records;
+}
+
+// A card's picture is drawn at random from its set: two that look the same waste a slot.
+export const CARD_SETS = ["UI/Monster/monster/", "UI/Monster/boss/"];
+export function sameLooking(records) {
+  const problems = [];
+  for (const prefix of CARD_SETS) {
+    const seen = new Map();
+    for (const [p, r] of Object.entries(records)) {
+      if (!p.startsWith(prefix)) continue;
+      const key = JSON.stringify(r);
+      if (seen.has(key)) problems.push(`${p} looks the same as ${seen.get(key)}`);
+      else seen.set(key, p);
+    }
+  }
+  return problems;
+}
+
+function stopOnSameLooking(records) {
+  const problems = sameLooking(records);
+  if (problems.length) throw new Error(`${problems.length} card picture(s) repeat another of their set: ${problems.slice(0, 5).join("; ")}`);
+}
+
 function main() {
   checkGlyphNames();
   const args = process.argv.slice(2);
@@ -641,6 +647,7 @@ function main() {
     const file = args[m + 1];
     const { sprites } = collect({ hintsFile: path.join(root, "tools", "content", "sprites.json"),
                                   tablesDir: path.join(root, "resources", "Config", "csv") });
+    stopOnSameLooking(sheetOf(sprites));
     const text = JSON.stringify(spritePaths(sprites), null, 0).replace(/","/g, "\",\n\"") + "\n";
     if (args.includes("--check")) {
       const old = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : "";
@@ -667,24 +674,18 @@ function main() {
   if (!out) { console.error("usage: render_sprites.mjs <out> [--hints FILE] [--tables DIR]"); process.exit(2); }
 
   const { source, sprites } = collect({ hintsFile, tablesDir });
-  const jobs = sprites.map(([p, h]) => [p, () => render(p, h)]);
-  for (const [p, fn] of Object.entries(EXTRAS)) if (!sprites.some(([q]) => q === p)) jobs.push([p, fn]);
-
-  // Start from an empty folder so a sprite the content dropped does not linger.
+  const records = sheetOf(sprites);
+  stopOnSameLooking(records);
+  // Pictures of older builds were one file each; a folder of them must not linger.
   fs.rmSync(path.join(out, "UI"), { recursive: true, force: true });
-  let bytes = 0;
-  const names = [];
-  for (const [p, fn] of jobs) {
-    const svg = fn();
-    const file = path.join(out, p + ".svg");
-    fs.mkdirSync(path.dirname(file), { recursive: true });
-    fs.writeFileSync(file, svg);
-    bytes += Buffer.byteLength(svg);
-    names.push(p);
-  }
-  names.sort();
-  fs.writeFileSync(path.join(out, "sprites.json"), JSON.stringify({ count: names.length, size: SIZE, source, sprites: names }, null, 1) + "\n");
-  console.log(`sprites: ${names.length} SVG files, ${(bytes / 1024).toFixed(0)} KiB (hints from ${source})`);
+  fs.mkdirSync(out, { recursive: true });
+  const sheet = { size: SIZE, count: Object.keys(records).length, source, glyphs: glyphPaths, sprites: records };
+  // One record a line keeps the file readable; the page reads it as JSON.
+  const text = "{" + Object.entries(sheet).filter(([k]) => k !== "sprites" && k !== "glyphs").map(([k, v]) => `"${k}":${JSON.stringify(v)}`).join(",") +
+    ',\n"glyphs":[\n' + glyphPaths.map((g) => JSON.stringify(g)).join(",\n") +
+    '],\n"sprites":{\n' + Object.entries(records).map(([p, r]) => `${JSON.stringify(p)}:${JSON.stringify(r)}`).join(",\n") + "}}\n";
+  fs.writeFileSync(path.join(out, "sprites.json"), text);
+  console.log(`sprites: ${sheet.count} pictures from ${glyphPaths.length} glyphs, ${(text.length / 1024).toFixed(0)} KiB sheet (hints from ${source})`);
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

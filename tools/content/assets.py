@@ -5,6 +5,7 @@ import json
 from xml.sax.saxutils import escape
 
 import names as N
+import pictures as P
 import rules as R
 import tables as T
 
@@ -136,17 +137,13 @@ def sprites(ctx, tables):
                                          "keyword": "sword slash", "note": "the hero's only battle skill button"}
     for kind, name, keyword in EVENT_CARDS:
         out["UI/Common/Event%d" % kind] = {"hint": keyword, "kind": "event", "name": name, "keyword": keyword}
-    families = [f for f, _ in N.FAMILIES]
-    for n in range(1, 315):
-        fam = families[(n - 1) // 3 % len(families)]
-        out["UI/Monster/monster/%d" % n] = {"hint": fam.lower(), "kind": "monster", "keyword": fam,
-                                            "tier": (n - 1) // 3 + 1,
-                                            "note": "picked at random for ordinary monster cards"}
-    bosses = [b for _, b in N.FAMILIES]
-    for n in range(1, 77):
-        boss = bosses[(n - 1) % len(bosses)]
-        out["UI/Monster/boss/%d" % n] = {"hint": boss.lower(), "kind": "boss", "keyword": boss,
-                                         "note": "picked at random for boss cards"}
+    # Monster pictures never depend on the names: a card's picture is drawn at random from its set.
+    for n, design in P.monster_designs().items():
+        out["UI/Monster/monster/%d" % n] = dict(
+            {"hint": "%s: %s" % (design["family"], design["glyph"].replace("-", " ")), "kind": "monster"}, **design)
+    for n, design in P.boss_designs().items():
+        out["UI/Monster/boss/%d" % n] = dict(
+            {"hint": "boss: %s" % design["glyph"].replace("-", " "), "kind": "boss"}, **design)
     for i, (gems, _, title) in enumerate(GEM_PACKS):
         out["UI/Recharge/set_icon_gem_%d" % i] = {"hint": "pile of gems, size %d of 6" % (i + 1),
                                                   "kind": "gempack", "gems": gems, "keyword": "pile of gems"}

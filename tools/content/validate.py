@@ -549,6 +549,25 @@ class Checker:
         for path in need:
             if path not in listed:
                 self.errors.append("sprites.json %s: named by the content but not listed" % path)
+        self.check_picture_sets(listed)
+
+    def check_picture_sets(self, listed):
+        """A card's picture is drawn at random from its set, so no two pictures of
+        a set may look the same: same glyph, palette, frame, backdrop and facing."""
+        import pictures
+        for prefix in ("UI/Monster/monster/", "UI/Monster/boss/"):
+            seen = {}
+            for path, hint in listed.items():
+                if not path.startswith(prefix):
+                    continue
+                if not hint.get("glyph"):
+                    self.errors.append("sprites.json %s: a card picture names no glyph" % path)
+                    continue
+                key = pictures.design_key(hint)
+                if key in seen:
+                    self.errors.append("sprites.json %s: looks the same as %s" % (path, seen[key]))
+                else:
+                    seen[key] = path
 
     def check_size(self):
         import gzip

@@ -59,31 +59,41 @@
   }
 
   // ---------------------------------------------------------------- sprites
-  const sprites = new Map();   // path -> HTMLImageElement (drawn once loaded)
-  let spriteArrived = false;   // a picture finished loading since the last draw
-  function sprite(path) {
+  // Every picture is data in one sheet (res/sprites.json: shared glyph paths plus a
+  // record per picture), painted by sprite_painter.js into a small canvas the first
+  // time it is drawn, a few milliseconds' worth a frame, and kept while the screen uses it.
+  let sheet = null;
+  const sprites = new Map();   // path -> painted canvas, least recently drawn first
+  let spritePixels = 0, budgetAt = -1e9;
+  let spriteArrived = false;   // a picture became available since the last draw
+  const SPRITE_PIXELS = 3e6;   // about 12 MB of painted pictures at most
+  function sprite(path, px) {
+    const rec = sheet && sheet.sprites[path];
+    if (!rec) return null;
+    const want = Math.min(320, Math.max(32, Math.ceil(px / 32) * 32));
     let img = sprites.get(path);
-    if (!img) {
-      img = new Image();
-      img.decoding = "async";
-      img.onload = () => { spriteArrived = true; wake(); };
-      img.onerror = () => { img.failed = true; };
-      img.src = "res/" + path + ".svg";
-      sprites.set(path, img);
+    if (img) { sprites.delete(path); sprites.set(path, img); }
+    if (img && img.width >= want) return img;
+    // At most about 4 ms of painting a frame; the rest wait for the next one.
+    const now = performance.now();
+    if (now - budgetAt > 12) budgetAt = now;
+    else if (now - budgetAt > 4) { spriteArrived = true; return img || null; }
+    const c = document.createElement("canvas");
+    c.width = c.height = want;
+    window.SpritePainter.paint(c.getContext("2d"), sheet, rec, want);
+    if (img) spritePixels -= img.width * img.height;
+    sprites.set(path, c);
+    spritePixels += want * want;
+    for (const [p, old] of sprites) {
+      if (spritePixels <= SPRITE_PIXELS || p === path) break;
+      sprites.delete(p);
+      spritePixels -= old.width * old.height;
     }
-    return img.complete && !img.failed && img.naturalWidth > 0 ? img : null;
+    return c;
   }
   function preloadSprites() {
-    fetch("res/sprites.json").then((r) => r.ok ? r.json() : null).then((list) => {
-      if (!list) return;
-      // Monsters and items first seen on the board come first.
-      const paths = list.sprites || list;
-      let i = 0;
-      (function next() {
-        const end = Math.min(paths.length, i + 24);
-        for (; i < end; i++) sprite(paths[i]);
-        if (i < paths.length) setTimeout(next, 30);
-      })();
+    fetch("res/sprites.json").then((r) => r.ok ? r.json() : null).then((s) => {
+      if (s && s.sprites && window.SpritePainter) { sheet = s; spriteArrived = true; wake(); }
     }).catch(() => {});
   }
 
@@ -153,8 +163,8 @@
   }
 
   function drawSprite(cmd) {
-    const img = sprite(cmd.p);
-    if (!img) return;   // a missing picture draws nothing
+    const img = sprite(cmd.p, Math.max(cmd.w, cmd.h) * scale);
+    if (!img) return;   // a picture not there (yet) draws nothing
     const left = cmd.x - cmd.w / 2, top = -cmd.y - cmd.h / 2;
     const clipped = clipFill(cmd, left, top);
     const a = alphaOf(cmd.t);
@@ -502,7 +512,8 @@
   function schedule() {
     if (pageHidden) return;
     const due = api.nextDue();
-    if (settle > 0 || due === 0 || storeOpen) { settle = Math.max(0, settle - 1); wake(); return; }
+    // Pictures still to paint (a few a frame) keep the frames coming too.
+    if (settle > 0 || due === 0 || storeOpen || spriteArrived) { settle = Math.max(0, settle - 1); wake(); return; }
     if (due > 0) sleepFor(due);
     // else nothing is due: input, a picture or a resize wakes the loop.
   }
@@ -617,6 +628,7 @@
     document.getElementById("store-what").textContent = product.title || product.id;
     document.getElementById("store-price").textContent = product.price || "";
     store.style.display = "flex";
+    storeOpenedAt = performance.now();
     hook.storeOpen = true;
   }
   function closeStore(ok) {
@@ -627,8 +639,11 @@
     settle = 3;
     wake();
   }
-  document.getElementById("store-buy").addEventListener("click", () => closeStore(true));
-  document.getElementById("store-cancel").addEventListener("click", () => closeStore(false));
+  // The tap that opened the dialog ends with a click at the same spot; it must not answer it.
+  let storeOpenedAt = 0;
+  const answered = (ok) => () => { if (performance.now() - storeOpenedAt > 400) closeStore(ok); };
+  document.getElementById("store-buy").addEventListener("click", answered(true));
+  document.getElementById("store-cancel").addEventListener("click", answered(false));
 
   // ---------------------------------------------------------------- boot
   if ("serviceWorker" in navigator && location.protocol !== "file:") {

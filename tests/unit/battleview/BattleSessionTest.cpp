@@ -27,7 +27,8 @@ std::vector<std::string> Problems(const platform::LogCapture& log) {
   return lines;
 }
 
-// Nine cards, three per row, each on the marker of its place, monster cards live.
+// Nine cards, three per row, each on the marker of its place, tappable unless
+// spent (a taken event card or a fallen monster waits for its row to leave).
 void ExpectConsistentBoard(const sBattleCard_Logic& board) {
   ASSERT_EQ(board.BattleCardList.size(), 9u);
   std::size_t monsters = 0;
@@ -40,7 +41,8 @@ void ExpectConsistentBoard(const sBattleCard_Logic& board) {
     EXPECT_FLOAT_EQ(n->LocalPosition().y, marker.y) << "card " << i;
     const platform::Node* button = n->Find("Button_Click");
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->GetComponent<platform::Button>()->interactable) << "card " << i;
+    const bool spent = card->spent || (card->monster_data && card->monster_data->nowlife <= 0);
+    EXPECT_EQ(button->GetComponent<platform::Button>()->interactable, !spent) << "card " << i;
     if (card->monster_data) ++monsters;
   }
   EXPECT_EQ(Battle_Manager::monster_manager->battle_monsterList->size(), monsters);

@@ -114,9 +114,11 @@ void sTalent_Logic::Create_SkillList() {
     SetText(Child(cell, "Text_point"), std::to_string(shownLevel) + "/" + std::to_string(row.maxlevel));
     node_talentList[id] = cell->Ref();
   }
-  // The content must have its final height before it can scroll to its end.
+  // The content must have its final height before it can scroll. The list
+  // opens on its first talents, the ones a new player can learn (opening at
+  // its far end left them above the view, cut off and deaf to taps).
   platform::Layout::Apply(parent);
-  if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0.0f);
+  if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1.0f);
 }
 
 bool sTalent_Logic::Show_AddIconToList() {

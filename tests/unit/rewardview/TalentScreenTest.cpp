@@ -3,6 +3,9 @@
 #include "RewardViewFixture.h"
 #include "items/Item_Manager.h"
 #include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/Layout.h"
 #include "platform/Image.h"
 #include "talents/Talent_Manager.h"
 #include "talents/sTalent_Logic.h"
@@ -162,6 +165,38 @@ TEST_F(TalentScreenTest, TheResetButtonNeedsTwoHundredGems) {
   ASSERT_TRUE(h.Tap(std::string(kTalent) + "/Button_Reset"));
   EXPECT_EQ(Toasts().back(), "Reset Successfully! ");
   EXPECT_EQ(Record().GemNum, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The topmost element at a node's centre lies inside that node: a tap there reaches it.
+bool Reachable(GameHarness& h, const std::string& path) {
+  platform::Node* n = h.Node(path);
+  if (!n || !n->ActiveInHierarchy()) return false;
+  platform::Layout::Apply(platform::Engine::Root());
+  const platform::Vec3 at = n->WorldPosition();
+  for (platform::Node* hit = platform::EventSystem::Current().Raycast({at.x, at.y}); hit; hit = hit->Parent())
+    if (hit == n) return true;
+  return false;
+}
+
+// A new player's first talents are the ones the list shows when it opens.
+TEST(TalentScreen, TheListOpensOnItsFirstTalents) {
+  GameHarness h;
+  Login(h);
+  Open(h, 1);
+  const std::string content = std::string(kTalent) + "/ScrollView_Skill/Content/";
+  std::vector<int> reachable;
+  for (int id = 4001; id <= 4013; ++id)
+    if (Reachable(h, content + std::to_string(id) + "/Button_Click")) reachable.push_back(id);
+  ASSERT_FALSE(reachable.empty());
+  EXPECT_EQ(reachable.front(), 4001);
+  EXPECT_GE(reachable.size(), 6u) << "the first row of learnable talents is in view";
+  ASSERT_TRUE(h.Tap(content + "4001/Button_Click"));
+  h.Advance(0.5);
+  EXPECT_TRUE(h.Visible(kTalentTips));
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ TEST_P(ScreenShape, BarsSitAtTheSafeEdgesAndTheBoardAndHeroShareTheRest) {
   EXPECT_FLOAT_EQ(h.WorldRect("Canvas").Height(), GetParam().height);
 
   const Rect band = Band();
-  ExpectLaidOut(kBattle, band, {"CharacterPos"});  // the hero's card sits on that marker
+  // The hero's card sits on its marker; the first-fight hint lies over the board on purpose.
+  ExpectLaidOut(kBattle, band, {"CharacterPos", "Hint_FirstFight"});
   // The nine cards of the board: inside its window, apart from each other.
   platform::Node* board = h.Node(std::string(kBattle) + "/BattleMask/MonsterList");
   ASSERT_NE(board, nullptr);

@@ -40,6 +40,7 @@
   // backdrop either side is CSS); a taller one than 9:21 a centred band.
   let cssW = 0, cssH = 0, dpr = 1, scale = 1;
   let refH = REF_H, safeTop = 0, safeBottom = 0;
+  let onShape = null;   // the game's game_resize, once it is loaded
   const MAX_REF_H = REF_W * 21 / 9;
   const insetProbe = document.getElementById("insets");
 
@@ -77,7 +78,7 @@
     safeTop = Math.max(0, top - gapV) * unitsPerPx;
     safeBottom = Math.max(0, bottom - gapV) * unitsPerPx;
     hook.screen = { refHeight: refH, safeTop, safeBottom, cssW, cssH };
-    if (api) api.resize(refH, safeTop, safeBottom);
+    if (onShape) onShape(refH, safeTop, safeBottom);
   }
   window.addEventListener("resize", resize);
   window.addEventListener("orientationchange", resize);
@@ -459,7 +460,8 @@
       reducedMotion: module.cwrap("game_reduced_motion", null, ["number"]),
     };
     // The page's shape and motion preference reach the game before it starts.
-    api.resize(refH, safeTop, safeBottom);
+    onShape = api.resize;
+    onShape(refH, safeTop, safeBottom);
     bindMotion();
     hook.query = (path) => JSON.parse(api.query(path));
     // Where a node is on the page, in CSS pixels (tests tap there).

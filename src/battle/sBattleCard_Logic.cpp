@@ -26,6 +26,7 @@
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
 #include "player/Attribute_Manager.h"
+#include "player/IFeedbackView.h"
 #include "player/IMsgTipView.h"
 #include "player/ISoundView.h"
 #include "player/Player_Data.h"
@@ -563,6 +564,9 @@ void sBattleCard_Logic::Dorp_Monster(const std::shared_ptr<Monster_Data>& monste
   int level = 0;
   if (players && players->player_LevelManager) level = players->player_LevelManager->nowLevel;
   else if (players && players->Player_battle_Data) level = players->Player_battle_Data->level;
-  if (money) money->Add_Gold((maxdungeon + level) * 100 + 10000, false);
+  const int gold = (maxdungeon + level) * 100 + 10000;
+  if (money) money->Add_Gold(gold, false);
+  if (IFeedbackView::instance)
+    IFeedbackView::instance->Killed(monster_Data->node_monster.get(), gold, monster_Data->isboss == 1 ? BossGems : 0);
   if (Battle_Manager::dungeon_manager) Battle_Manager::dungeon_manager->Is_FailedOrNextWave();
 }

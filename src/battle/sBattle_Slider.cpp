@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Slider.h"
+#include "player/IFeedbackView.h"
 #include "player/IMsgTipView.h"
 
 void sBattle_Slider::Awake() { Bar(); }
@@ -34,6 +35,8 @@ void sBattle_Slider::Update_Slider(const std::vector<int>& _Battle_Damage) {
   const int dodge = _Battle_Damage[static_cast<std::size_t>(battle_damage_lsit::isDodge)];
   if (damage > 0) {
     if (IMsgTipView::instance) IMsgTipView::instance->Damage_Tips(node(), damage, critical, 0);
+    // The bar sits on its fighter's card.
+    if (IFeedbackView::instance && node()) IFeedbackView::instance->Struck(node()->Parent());
     // The hit carries the new life: taking it, rather than subtracting the
     // truncated damage, keeps the bar from drifting a point per hit above the
     // life (a fallen monster would still show life left).

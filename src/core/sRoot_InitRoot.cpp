@@ -26,6 +26,7 @@
 #include "talents/Talent_Manager.h"
 #include "ui/UI_Manager.h"
 #include "ui/cPanel_Login.h"
+#include "ui/sRoot_Feedback.h"
 #include "ui/sRoot_MsgTip.h"
 #include "ui/sRoot_SoundManger.h"
 
@@ -72,6 +73,7 @@ void sRoot_InitRoot::Awake() {
   self->AddComponent<sRoot_SaveManager>();
   self->AddComponent<sRoot_SoundManger>();
   self->AddComponent<sRoot_MsgTip>();
+  self->AddComponent<sRoot_Feedback>();
   self->AddComponent<sRoot_LanguageConfig>();
 
   ui_manager = std::make_shared<UI_Manager>();

@@ -25,6 +25,7 @@ enum : std::uint16_t {
   Slider = 1u << 8,
   // Taking part in the layout pass.
   Layout = 1u << 9,
+  Anchor = 1u << 10,
 };
 }  // namespace ComponentKind
 

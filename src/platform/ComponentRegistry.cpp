@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/Anchor.h"
 #include "platform/Button.h"
 #include "platform/ContentSizeFitter.h"
 #include "platform/GridLayout.h"
@@ -35,6 +36,7 @@ FactoryMap& Factories() {
     Add<ContentSizeFitter>(m, "ContentSizeFitter");
     Add<InputBlocker>(m, "InputBlocker");
     Add<PurchaseButton>(m, "PurchaseButton");
+    Add<Anchor>(m, "Anchor");
     return m;
   }();
   return map;

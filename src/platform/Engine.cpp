@@ -7,9 +7,11 @@
 #include "platform/Behaviour.h"
 #include "platform/EventSystem.h"
 #include "platform/Layout.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/PointerInput.h"
 #include "platform/RoutineScheduler.h"
+#include "platform/Screen.h"
 #include "platform/Tweens.h"
 
 namespace platform {
@@ -143,6 +145,9 @@ void Engine::Reset() {
   Tweens::KillEverything();
   PointerInput::Current().Reset();
   EventSystem::Current().Reset();
+  Screen::Reset();
+  Motion::SetSystemReduced(false);
+  Motion::SetPlayerReduced(false);
   ReleaseDestroyed();
   s.nowMicros = 0;
   s.deltaMicros = 0;

@@ -33,6 +33,14 @@ void ScrollRect::Clamp(Node* c) const {
   c->SetLocalPosition(pos);
 }
 
+void ScrollRect::KeepInBounds() {
+  if (!node()) return;
+  const Vec2 view = node()->Size();
+  if (view == laidOutSize_) return;
+  laidOutSize_ = view;
+  if (Node* c = Content()) Clamp(c);
+}
+
 void ScrollRect::Drag(Vec2 delta) {
   Node* c = Content();
   if (!c || !node()) return;

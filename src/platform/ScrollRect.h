@@ -21,11 +21,15 @@ class ScrollRect : public Component {
   void SetVerticalNormalizedPosition(float position);
 
   Node* Content() const;
+  // After the window changed size (a taller screen), the content is moved
+  // back inside it; a window of the same size leaves it where it is.
+  void KeepInBounds();
   void ReadProperties(const nlohmann::json& properties) override;
   bool TakesPartInLayout() const override { return true; }
 
  private:
   void Clamp(Node* c) const;
+  Vec2 laidOutSize_{-1.0f, -1.0f};
  protected:
   std::uint16_t KindBits() const override { return ComponentKind::ScrollRect | ComponentKind::Layout; }
 };

@@ -9,6 +9,7 @@
 #include "core/Data_String.h"
 #include "core/sRoot_InitRoot.h"
 #include "player/Attribute_Manager.h"
+#include "player/IFeedbackView.h"
 #include "player/IMsgTipView.h"
 #include "player/IPlayerSliderView.h"
 #include "player/IPlayerView.h"
@@ -77,6 +78,7 @@ void Player_LevelManager::upLevel(int _addexp) {
     if (root && root->player_manager) root->player_manager->Set_NowLife(0);
     if (IPlayerView::instance) IPlayerView::instance->updata_PlayerAttritube();
     if (ISoundView::instance) ISoundView::instance->AudioPlay_AtPoint("Lev_up");
+    if (IFeedbackView::instance) IFeedbackView::instance->LevelUp(nowLevel);
   }
 
   if (IMsgTipView::instance) IMsgTipView::instance->Create_DefaultToast(17, Data_String::TipType_Default, std::to_string(amount));

@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "ui/UIEvent.h"
 #include "ui/sRed_Logic.h"
+#include "ui/sRoot_Feedback.h"
 #include "ui/sRoot_MsgTip.h"
 #include "ui/sRoot_SoundManger.h"
 
@@ -11,4 +12,5 @@ void RegisterUiComponents() {
   platform::ComponentRegistry::Register<UIEvent>("UIEvent");
   platform::ComponentRegistry::Register<sRoot_SoundManger>("sRoot_SoundManger");
   platform::ComponentRegistry::Register<sRoot_MsgTip>("sRoot_MsgTip");
+  platform::ComponentRegistry::Register<sRoot_Feedback>("sRoot_Feedback");
 }

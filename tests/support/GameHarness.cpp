@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Label.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
@@ -16,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 
 #include "core/GameBoot.h"
 
@@ -76,7 +78,37 @@ GameHarness::~GameHarness() {
   if (!saveFolder_.empty()) std::filesystem::remove_all(saveFolder_, error);
 }
 
+void GameHarness::SetScreen(float height, float safeTop, float safeBottom) {
+  screenHeight_ = height;
+  safeTop_ = safeTop;
+  safeBottom_ = safeBottom;
+  platform::Screen::Set(height, safeTop, safeBottom);
+}
+
+GameHarness::Rect GameHarness::WorldRect(std::string_view path) const {
+  platform::Node* node = Node(path);
+  if (!node) {
+    ADD_FAILURE() << "WorldRect: no node at \"" << path << "\"";
+    return {};
+  }
+  platform::Layout::Apply(platform::Engine::Root());
+  const platform::Vec3 c = node->WorldPosition();
+  const platform::Vec3 s = node->WorldScale();
+  const float hw = node->Size().x * s.x / 2.0f, hh = node->Size().y * s.y / 2.0f;
+  return {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+}
+
+platform::Node* GameHarness::HitAtCentre(std::string_view path) const {
+  platform::Node* node = Node(path);
+  if (!node) return nullptr;
+  platform::Layout::Apply(platform::Engine::Root());
+  const platform::Vec3 c = node->WorldPosition();
+  return platform::EventSystem::Current().Raycast({c.x, c.y});
+}
+
 bool GameHarness::Boot() {
+  // An engine reset puts the screen back to 16:9; this run keeps its own.
+  platform::Screen::Set(screenHeight_, safeTop_, safeBottom_);
   const bool ok = GameBoot::Start();
   EXPECT_TRUE(ok) << "GameHarness: the first scene did not load";
   Frame();

@@ -33,6 +33,26 @@ class GameHarness {
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
 
+  // The screen's shape for this run and every restart: the reference height
+  // (1920 = 16:9 ... 2520 = 21:9 portrait) and the safe insets, all in canvas
+  // units. Set before Boot; a later call lays the running game out again.
+  void SetScreen(float height, float safeTop = 0.0f, float safeBottom = 0.0f);
+
+  // A node's rectangle on the canvas (world units, y up), laid out first.
+  struct Rect {
+    float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+    float Width() const { return right - left; }
+    float Height() const { return top - bottom; }
+    bool Overlaps(const Rect& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    bool Contains(const Rect& o) const {
+      return o.left >= left && o.right <= right && o.bottom >= bottom && o.top <= top;
+    }
+  };
+  // Fails the test and reads an empty rectangle when the node is missing.
+  Rect WorldRect(std::string_view path) const;
+  // The topmost node a tap at the node's centre reaches, or nullptr.
+  platform::Node* HitAtCentre(std::string_view path) const;
+
   // GameBoot::Start() and one frame. False (and a test failure) when the
   // first scene did not load.
   bool Boot();
@@ -79,4 +99,5 @@ class GameHarness {
   std::unique_ptr<platform::LogCapture> log_;
   std::shared_ptr<HarnessClock> clock_;
   std::filesystem::path saveFolder_;
+  float screenHeight_ = 1920.0f, safeTop_ = 0.0f, safeBottom_ = 0.0f;
 };

@@ -47,6 +47,7 @@ def render(voices, length):
     out = [0.0] * n
     for start, dur, f0, f1, shape, gain in voices:
         i0 = int(start * RATE)
+        lp = 0.0
         for i in range(int(dur * RATE)):
             if i0 + i >= n:
                 break
@@ -54,13 +55,32 @@ def render(voices, length):
             k = t / dur
             f = f0 + (f1 - f0) * k
             if shape == "noise":
-                s = rng.uniform(-1, 1)
+                # Low-passed, so a blow thuds instead of hissing.
+                lp += 0.25 * (rng.uniform(-1, 1) - lp)
+                s = lp * 2.0
             else:
                 s = tone(f, t, shape)
             out[i0 + i] += s * gain * env(t, dur, release=min(0.12, dur * 0.7))
-    peak = max(1e-9, max(abs(s) for s in out))
-    scale = min(1.0, 0.85 / peak)
-    return [s * scale for s in out]
+    return out
+
+
+def loudest(samples, window=0.05):
+    """RMS of the loudest 50 ms: how loud a short clip sounds."""
+    w = max(1, int(window * RATE))
+    best = 0.0
+    for i in range(0, max(1, len(samples) - w + 1), max(1, w // 4)):
+        part = samples[i:i + w]
+        best = max(best, sum(x * x for x in part) / len(part))
+    return math.sqrt(best)
+
+
+def level(samples, target_db):
+    """Every clip at the same loudness (less for the frequent ones), peaks
+    kept under -3 dBFS so nothing clips or cracks."""
+    loud = max(1e-9, loudest(samples))
+    peak = max(1e-9, max(abs(s) for s in samples))
+    scale = min(10 ** (target_db / 20) / loud, 0.7 / peak)
+    return [s * scale for s in samples]
 
 
 def notes(seq, step, shape="tri", gain=0.5, hold=1.6):
@@ -89,6 +109,12 @@ CLIPS = {
 }
 
 
+# Loudness of each clip (dBFS over its loudest 50 ms). Taps and blows come
+# many times a minute, so they sit under the rarer rewards.
+LEVELS = {"Clicked": -17.0, "hit_1": -15.0, "hit_2": -15.0, "hit_4": -13.0, "error": -15.0}
+DEFAULT_LEVEL = -13.0
+
+
 def write_wav(path, samples):
     with wave.open(str(path), "wb") as w:
         w.setnchannels(1)
@@ -109,7 +135,7 @@ def main(argv):
     total = 0
     for name, (voices, length) in sorted(CLIPS.items()):
         path = out / (name + ".wav")
-        write_wav(path, render(voices, length))
+        write_wav(path, level(render(voices, length), LEVELS.get(name, DEFAULT_LEVEL)))
         total += path.stat().st_size
     if manifest:
         manifest.parent.mkdir(parents=True, exist_ok=True)

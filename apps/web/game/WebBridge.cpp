@@ -5,6 +5,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
+#include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/Purchasing.h"
 #include "platform/RenderList.h"
@@ -12,7 +13,12 @@
 #include "rewards/Idle_Manager.h"
 #include "save/sRoot_SaveManager.h"
 
-std::string WebBridge::RenderJson() { return platform::RenderList::ToJson(); }
+std::string WebBridge::RenderJson() {
+  // A panel shown during the frame is drawn where its anchors put it, not
+  // where its template had it.
+  platform::Layout::Apply(platform::Engine::Root());
+  return platform::RenderList::ToJson();
+}
 
 std::string WebBridge::TakeSoundsJson() {
   nlohmann::json out = nlohmann::json::array();

@@ -15,10 +15,12 @@
 #include "core/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
 #include "platform/SaveStore.h"
+#include "platform/Screen.h"
 
 namespace {
 
@@ -69,6 +71,16 @@ EMSCRIPTEN_KEEPALIVE void game_pointer(int kind, float x, float y) {
   else if (kind == 1) input.Move(at);
   else input.Release(at);
 }
+
+// The page's shape: the canvas height in reference units for the 1080 wide
+// canvas, and the safe insets (notch, home bar) in the same units. The page
+// may call this before game_start.
+EMSCRIPTEN_KEEPALIVE void game_resize(float refHeight, float safeTop, float safeBottom) {
+  platform::Screen::Set(refHeight, safeTop, safeBottom);
+}
+
+// The browser's reduced-motion preference (1 = reduce).
+EMSCRIPTEN_KEEPALIVE void game_reduced_motion(int reduced) { platform::Motion::SetSystemReduced(reduced != 0); }
 
 // Sounds asked for since the last call, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* game_take_sounds() {

@@ -1,6 +1,7 @@
 // The page around the game: canvas, pointer, sound, save folder, store dialog.
-// The game (game.js / game.wasm) only knows its 1080 x 1920 reference canvas
-// with the origin at the centre and y up; everything browser-shaped is here.
+// The game (game.js / game.wasm) only knows its reference canvas, 1080 wide
+// and 1920..2520 high as the page's shape says, with the origin at the centre
+// and y up; everything browser-shaped is here.
 "use strict";
 
 (function () {
@@ -34,27 +35,59 @@
   window.addEventListener("error", (e) => fail(e.message || e));
 
   // ---------------------------------------------------------------- layout
+  // The canvas is 1080 units wide; its height follows the page between 16:9
+  // and 21:9 portrait. A page wider than 9:16 gets a centred column (the
+  // backdrop either side is CSS); a taller one than 9:21 a centred band.
   let cssW = 0, cssH = 0, dpr = 1, scale = 1;
+  let refH = REF_H, safeTop = 0, safeBottom = 0;
+  let onShape = null;   // the game's game_resize, once it is loaded
+  const MAX_REF_H = REF_W * 21 / 9;
+  const insetProbe = document.getElementById("insets");
+
+  // env(safe-area-inset-*) in CSS pixels, read from a probe element.
+  function safeInsets() {
+    if (!insetProbe) return [0, 0];
+    const st = getComputedStyle(insetProbe);
+    return [parseFloat(st.paddingTop) || 0, parseFloat(st.paddingBottom) || 0];
+  }
+
+  // A phone held sideways gets the "turn your phone" screen; a tablet or a
+  // desktop window in landscape gets the portrait column.
+  function phoneLandscape(vw, vh) {
+    const coarse = window.matchMedia && window.matchMedia("(pointer: coarse)").matches;
+    return vw > vh && coarse && Math.min(vw, vh) < 500;
+  }
 
   function resize() {
     const vw = window.innerWidth, vh = window.innerHeight;
-    // Letter-boxed to 9:16 portrait.
+    document.body.classList.toggle("turn", phoneLandscape(vw, vh));
     if (vw / vh > REF_W / REF_H) { cssH = vh; cssW = vh * REF_W / REF_H; }
-    else { cssW = vw; cssH = vw * REF_H / REF_W; }
+    else if (vw / vh < REF_W / MAX_REF_H) { cssW = vw; cssH = vw * MAX_REF_H / REF_W; }
+    else { cssW = vw; cssH = vh; }
     dpr = Math.min(window.devicePixelRatio || 1, MAX_DPR);
     canvas.style.width = cssW + "px";
     canvas.style.height = cssH + "px";
     canvas.width = Math.round(cssW * dpr);
     canvas.height = Math.round(cssH * dpr);
     scale = canvas.width / REF_W;
+    const unitsPerPx = REF_W / cssW;
+    refH = Math.round(cssH * unitsPerPx);
+    // Insets count only where the canvas reaches the page's edge.
+    const [top, bottom] = safeInsets();
+    const gapV = (vh - cssH) / 2;
+    safeTop = Math.max(0, top - gapV) * unitsPerPx;
+    safeBottom = Math.max(0, bottom - gapV) * unitsPerPx;
+    hook.screen = { refHeight: refH, safeTop, safeBottom, cssW, cssH };
+    if (onShape) onShape(refH, safeTop, safeBottom);
   }
   window.addEventListener("resize", resize);
+  window.addEventListener("orientationchange", resize);
   resize();
 
   function toReference(clientX, clientY) {
     const r = canvas.getBoundingClientRect();
     const x = (clientX - r.left) / r.width * REF_W - REF_W / 2;
-    const y = REF_H / 2 - (clientY - r.top) / r.height * REF_H;
+    const y = refH / 2 - (clientY - r.top) / r.height * refH;
     return [x, y];
   }
 
@@ -454,15 +487,21 @@
       answer: module.cwrap("game_purchase_answer", null, ["number"]),
       query: module.cwrap("game_query", "string", ["string"]),
       ready: module.cwrap("game_ready", "number", []),
+      resize: module.cwrap("game_resize", null, ["number", "number", "number"]),
+      reducedMotion: module.cwrap("game_reduced_motion", null, ["number"]),
     };
+    // The page's shape and motion preference reach the game before it starts.
+    onShape = api.resize;
+    onShape(refH, safeTop, safeBottom);
+    bindMotion();
     hook.query = (path) => JSON.parse(api.query(path));
     // Where a node is on the page, in CSS pixels (tests tap there).
     hook.rect = (path) => {
       const q = hook.query(path);
       if (!q.exists) return null;
       const r = canvas.getBoundingClientRect();
-      const sx = r.width / REF_W, sy = r.height / REF_H;
-      return { x: r.left + (q.x + REF_W / 2) * sx, y: r.top + (REF_H / 2 - q.y) * sy,
+      const sx = r.width / REF_W, sy = r.height / refH;
+      return { x: r.left + (q.x + REF_W / 2) * sx, y: r.top + (refH / 2 - q.y) * sy,
                w: q.w * sx, h: q.h * sy, active: q.active, text: q.text };
     };
     hook.text = (path) => { const q = hook.query(path); return q.exists ? q.text : null; };
@@ -559,6 +598,15 @@
     }
     journalPending(now);
     schedule();
+  }
+
+  // The browser's reduced-motion preference, now and when it changes.
+  function bindMotion() {
+    if (!window.matchMedia) return;
+    const query = window.matchMedia("(prefers-reduced-motion: reduce)");
+    const apply = () => { api.reducedMotion(query.matches ? 1 : 0); hook.reducedMotion = query.matches; };
+    apply();
+    if (query.addEventListener) query.addEventListener("change", apply);
   }
 
   // ---------------------------------------------------------------- input

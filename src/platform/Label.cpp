@@ -52,6 +52,7 @@ void Label::ReadProperties(const nlohmann::json& p) {
   JsonFields::Read(p, "color", color);
   JsonFields::Read(p, "richText", richText);
   JsonFields::Read(p, "raycastTarget", raycastTarget);
+  JsonFields::Read(p, "fit", fit);
   std::string anchor;
   if (JsonFields::Read(p, "alignment", anchor) && !anchor.empty())
     for (int i = 0; i < 9; ++i)

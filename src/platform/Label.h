@@ -26,6 +26,9 @@ class Label : public Component {
   bool richText = true;
   // Labels let the pointer through unless asked.
   bool raycastTarget = false;
+  // Shrink the font until the text fits its box on one line per line break
+  // (counters, names): the text never spills onto what is beside it.
+  bool fit = false;
 
   // Parsed once per change of text or colour (labels are drawn every frame).
   const std::vector<TextRun>& Runs() const;

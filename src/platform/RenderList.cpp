@@ -83,6 +83,7 @@ struct Walker {
       if (run.size > 0) run.size = static_cast<int>(std::lround(static_cast<float>(run.size) * scaleY));
     c.fontSize = static_cast<float>(label.fontSize) * scaleY;
     c.alignment = label.alignment;
+    c.fit = label.fit;
     out.push_back(std::move(c));
   }
 
@@ -376,6 +377,10 @@ void WriteJson(const std::vector<DrawCommand>& commands, std::string& out) {
         w.Number(c.fontSize);
         w.Key("al");
         w.String(Label::AnchorName(c.alignment));
+        if (c.fit) {
+          w.Key("fit");
+          w.Number(1.0f);
+        }
         w.Key("runs");
         w.Raw('[');
         for (std::size_t i = 0; i < c.runs.size(); ++i) {

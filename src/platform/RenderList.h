@@ -40,6 +40,7 @@ struct DrawCommand {
   std::vector<TextRun> runs;
   float fontSize = 0.0f;
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool fit = false;
   // The node's path; only filled for Dump.
   std::string node;
 };

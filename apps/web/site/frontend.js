@@ -245,9 +245,26 @@
     return { lines, widths };
   }
 
+  // The widest explicit line of the runs at the current font.
+  function widestLine(runs) {
+    let widest = 0;
+    for (const line of runs.map(([t]) => String(t)).join("").split("\n"))
+      widest = Math.max(widest, ctx.measureText(line).width);
+    return widest;
+  }
+
   function drawText(cmd) {
-    const fs = Math.max(1, cmd.fs || 36);
+    let fs = Math.max(1, cmd.fs || 36);
     ctx.font = `600 ${fs}px ${FONT}`;
+    if (cmd.fit) {
+      // Shrunk to fit its box: a long number or name never runs into its neighbours.
+      const widest = widestLine(cmd.runs || []);
+      const lines = String((cmd.runs || []).map(([t]) => t).join("")).split("\n").length;
+      const byWidth = widest > cmd.w ? cmd.w / widest : 1;
+      const byHeight = lines * fs * 1.2 > cmd.h ? cmd.h / (lines * fs * 1.2) : 1;
+      const k = Math.min(byWidth, byHeight);
+      if (k < 1) { fs = Math.max(1, Math.floor(fs * k)); ctx.font = `600 ${fs}px ${FONT}`; }
+    }
     ctx.textBaseline = "middle";
     ctx.textAlign = "left";
     const left = cmd.x - cmd.w / 2, top = -cmd.y - cmd.h / 2;

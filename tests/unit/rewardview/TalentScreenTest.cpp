@@ -200,3 +200,41 @@ TEST(TalentScreen, TheListOpensOnItsFirstTalents) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Box {
+  float left, right, bottom, top;
+};
+Box WorldBox(const platform::Node* n) {
+  const platform::Vec3 at = n->WorldPosition();
+  const platform::Vec3 s = n->WorldScale();
+  const float hw = std::abs(n->Size().x * s.x) / 2.0f, hh = std::abs(n->Size().y * s.y) / 2.0f;
+  return {at.x - hw, at.x + hw, at.y - hh, at.y + hh};
+}
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// Five quick refused upgrades stack five toasts: none may cover the words the
+// player is reading on the talent's detail.
+TEST_F(TalentScreenTest, AStackOfToastsLeavesTheDescriptionReadable) {
+  Talents().ResidueTalentPoint = 0;
+  Open(h, 1);
+  OpenDetail();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
+  ASSERT_EQ(Toasts().size(), 5u);
+  platform::Layout::Apply(platform::Engine::Root());
+  for (const platform::NodeRef& toast : sRoot_MsgTip::instance->tipslist) {
+    for (const char* part : {"Text_Name", "Text_DicNow", "Text_TotalDic", "Caption_Price", "Text_point"}) {
+      const platform::Node* words = h.Node(std::string(kTalentTips) + "/Card/" + part);
+      ASSERT_NE(words, nullptr) << part;
+      for (const platform::Node* shown : toast->Children()) {
+        if (!shown->ActiveSelf()) continue;
+        EXPECT_FALSE(Overlap(WorldBox(shown), WorldBox(words))) << part << " under a toast";
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -20,7 +20,7 @@ class MsgTip : public UiTest {
     for (const auto& ref : msgTip->tipslist) out.push_back(ref.get());
     return out;
   }
-  static float TemplateY() { return -330.0f; }  // Panel_Toast's own position
+  static float TemplateY() { return -820.0f; }  // Panel_Toast's own position, just above the tabs
   static platform::Node* Number(platform::Node* under, const char* name = "Text_Damage") { return under->Find(name); }
   static std::string Colour(platform::Node* number) {
     return number->Find("Text")->GetComponent<platform::Label>()->color.ToHex();

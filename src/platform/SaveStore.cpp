@@ -396,7 +396,7 @@ bool SaveStore::WriteFile() {
   SyncFolder(file_);
   exists_ = true;
   fromBackup_ = false;
-  if (WriteListener()) WriteListener()(file_);
+  if (notice_ && WriteListener()) WriteListener()(file_);
   return true;
 }
 

@@ -86,6 +86,10 @@ class SaveStore {
   static void SetDurableWrites(bool durable);
   static bool DurableWrites();
 
+  // Off, this store's writes do not call the write listener: for a file
+  // always written just before one that does (it reaches storage with it).
+  void SetWriteNotice(bool notice) { notice_ = notice; }
+
   // Called after every successful write (the web build syncs its persistent mount).
   static void SetWriteListener(std::function<void(const std::filesystem::path&)> listener);
 
@@ -116,6 +120,7 @@ class SaveStore {
   bool exists_ = false;
   bool fromBackup_ = false;
   bool unreadable_ = false;
+  bool notice_ = true;
   // Set when an unreadable file could not be moved aside: never write over it.
   bool blocked_ = false;
   int batchDepth_ = 0;

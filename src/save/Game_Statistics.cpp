@@ -133,9 +133,10 @@ void Game_Statistics::Load() {
   State().values = read;
 }
 
-bool Game_Statistics::Save() {
+bool Game_Statistics::Save(bool notice) {
   FoldTime();
   platform::SaveStore store(File());
+  store.SetWriteNotice(notice);
   store.BeginBatch();
   for (std::size_t i = 0; i < kCount; ++i) store.SaveLong(kInfo[i].key, State().values[i]);
   return store.EndBatch();

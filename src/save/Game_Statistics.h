@@ -49,7 +49,9 @@ class Game_Statistics {
   static bool FromJson(const nlohmann::json& values);
   // The file in the data folder: read (values start at zero without it) and written.
   static void Load();
-  static bool Save();
+  // Quiet by default: the save file is written right after and its write
+  // notice carries both to storage (web). `notice` for a write of its own.
+  static bool Save(bool notice = false);
   static std::filesystem::path File();
 
  private:

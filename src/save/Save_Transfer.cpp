@@ -99,7 +99,7 @@ Save_Transfer::Result Save_Transfer::Replace(std::string_view text, const std::s
     return {false, "The save could not be written; the current save is kept."};
   service->Close_Writes();
   Game_Statistics::FromJson(checked.stats);
-  Game_Statistics::Save();
+  Game_Statistics::Save(true);
   platform::Log::Info("Save replaced (" + done + "): layer " + std::to_string(checked.layer) + ", level " +
                       std::to_string(checked.level));
   GameBoot::Request_Restart();
@@ -126,7 +126,7 @@ bool Save_Transfer::Restore_AtStartUp() {
     if (!checked.ok) continue;
     if (!service->Store().ReplaceAll(checked.save)) return false;
     Game_Statistics::FromJson(checked.stats);
-    Game_Statistics::Save();
+    Game_Statistics::Save(true);
     const std::string taken = entry.taken.ToString().substr(0, 16);
     platform::Log::Error("Save and its backup were unreadable (kept aside); restored the backup " +
                          entry.file.string());

@@ -124,9 +124,10 @@ void sRoot_SaveManager::Save_SaveData(const std::shared_ptr<Save_Data>&) { SaveR
 void sRoot_SaveManager::SaveAll() {
   if (closed_) return;
   if (inPlay_) Stamp_Logout();
+  // First, so the save's own write notice takes both to storage.
+  Game_Statistics::Save();
   if (SaveMode == 1) SaveByDic();
   else if (SaveMode == 0) Save();
-  Game_Statistics::Save();
 }
 
 void sRoot_SaveManager::LoadAll() {

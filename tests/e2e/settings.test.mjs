@@ -66,11 +66,19 @@ async function freshPage() {
       await page.waitForTimeout(400);
     }
   };
-  g.openSettings = async () => {
-    await g.tap("//Panel_Login/Button_OpenMainPanel");
-    await g.until(() => g.active("//Panel_Com"), "the common bar");
+  // The login button, again if a tap landed while the screen was still settling.
+  g.enter = async () => {
+    const end = Date.now() + 15000;
+    while (!await g.active("//Panel_Com")) {
+      if (Date.now() > end) throw new Error("timed out waiting for the common bar");
+      if (await g.active("//Panel_Login/Button_OpenMainPanel")) await g.tap("//Panel_Login/Button_OpenMainPanel");
+      await page.waitForTimeout(400);
+    }
     await page.waitForTimeout(400);
     await g.closeTips();
+  };
+  g.openSettings = async () => {
+    await g.enter();
     await g.tap("//Panel_Com/ComButtonList/Button0");
     await g.tap("//Panel_Castle/Button_Settings");
     await g.until(() => g.active("//Panel_Settings/Card/Page_Settings"), "the settings page");
@@ -90,10 +98,7 @@ async function freshPage() {
   // Waits for the game to start again on a replaced save, then enters it.
   g.afterRestart = async () => {
     await g.until(() => g.active("//Panel_Login/Button_OpenMainPanel"), "the login screen after the restart");
-    await g.tap("//Panel_Login/Button_OpenMainPanel");
-    await g.until(() => g.active("//Panel_Com"), "the common bar");
-    await page.waitForTimeout(400);
-    await g.closeTips();
+    await g.enter();
   };
   return g;
 }
@@ -158,7 +163,9 @@ test("export, then import on a fresh profile; a broken import changes nothing; a
   await a.page.fill("#files-text", reArchive(archive));
   await a.page.click("#files-ok");
   await a.afterRestart();
-  assert.equal(await a.layer(), 25);
+  // The header names the dungeon table's layer of the id 9000025.
+  const layer25 = await a.layer();
+  assert.equal(layer25, 26);
   await a.tap("//Panel_Com/ComButtonList/Button0");
   await a.tap("//Panel_Castle/Button_Settings");
   const out = await a.exportSave();
@@ -173,7 +180,7 @@ test("export, then import on a fresh profile; a broken import changes nothing; a
   await b.page.click("#files-pick");
   await (await chooser).setFiles(out.file);
   await b.afterRestart();
-  assert.equal(await b.layer(), 25);
+  assert.equal(await b.layer(), layer25);
   assert.ok(await goldOf(b) >= 777777, "gold came over");
   await b.tap("//Panel_Com/ComButtonList/Button0");
   await b.tap("//Panel_Castle/Button_Settings");
@@ -193,9 +200,10 @@ test("export, then import on a fresh profile; a broken import changes nothing; a
   await b.page.reload();
   await b.page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
   await b.afterRestart();
-  assert.equal(await b.layer(), 25);
+  assert.equal(await b.layer(), layer25);
 
-  // The fresh save B had before the import is a backup: restoring it brings back layer 0.
+  // The fresh save B had before the import is a backup (id 9000000, listed as layer 0):
+  // restoring it brings back the first layer.
   await b.tap("//Panel_Com/ComButtonList/Button0");
   await b.tap("//Panel_Castle/Button_Settings");
   await b.tap("//Panel_Settings/Card/Tab_Backups");
@@ -208,7 +216,7 @@ test("export, then import on a fresh profile; a broken import changes nothing; a
   await b.tap(`//Panel_Settings/Card/Page_Backups/BackupList/Backup${row}`);
   await b.tap("//Panel_Settings/Card/Page_Backups/Panel_Confirm/Button_ConfirmYes");
   await b.afterRestart();
-  assert.equal(await b.layer(), 0);
+  assert.equal(await b.layer(), 1);
   await b.page.screenshot({ path: path.join(ARTIFACTS, "settings-restored.png") });
   await b.context.close();
 });

@@ -12,6 +12,7 @@
 #include "core/sRoot_LanguageConfig.h"
 #include "player/FloatToInt.h"
 #include "player/Player_Manager.h"
+#include "save/Game_Statistics.h"
 #include "save/sRoot_SaveManager.h"
 #include "ui/UI_Manager.h"
 
@@ -40,12 +41,14 @@ std::shared_ptr<Dungeon_BaseData> Dungeon_Manager::Get_DungeonBaseData(int Dunge
 void Dungeon_Manager::Next_Dungeon() {
   nowdungeon += 1;
   if (nowdungeon > maxdungeon) maxdungeon = nowdungeon;
+  Game_Statistics::Reach(Stat::DeepestLayer, nowdungeon % 100000);
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
   if (root && root->battle_manager) root->battle_manager->RecoverByTrun(0);
   Save_DungeonDave();
 }
 
 void Dungeon_Manager::Failed_Dungeon() {
+  Game_Statistics::Add(Stat::Defeats);
   const float kept = static_cast<float>(nowdungeon - FirstDungeon) * 0.7f;
   nowdungeon = FirstDungeon + FloatToInt(kept);
   sRoot_InitRoot* root = sRoot_InitRoot::instance;

@@ -11,6 +11,7 @@
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Log.h"
+#include "save/Game_Statistics.h"
 #include "skills/Buff_Manager.h"
 #include "skills/Skill_Data.h"
 #include "skills/Skill_Manager.h"
@@ -109,6 +110,7 @@ void Monster_Manager::Get_MonsterAttributeBaseData(Monster_Data& Monster_battle_
 void Monster_Manager::Die_Monster(int monsterid) {
   const auto it = battle_monsterList->find(monsterid);
   if (it == battle_monsterList->end() || !it->second || it->second->nowlife > 0) return;
+  Game_Statistics::Add(it->second->isboss == 1 ? Stat::BossesKilled : Stat::MonstersKilled);
   if (IBattleCardView::intance) IBattleCardView::intance->Dorp_Monster(it->second);
 }
 

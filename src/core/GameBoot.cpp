@@ -3,6 +3,7 @@
 #include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
 #include "items/ItemsComponents.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "rewards/RewardsComponents.h"
 #include "skills/SkillsComponents.h"
@@ -26,4 +27,25 @@ void GameBoot::RegisterComponents() {
 bool GameBoot::Start() {
   RegisterComponents();
   return platform::Scene::Load("Scenes/Main");
+}
+
+namespace {
+bool restartRequested = false;
+}
+
+void GameBoot::Request_Restart() {
+  static const bool hooked = [] {
+    platform::Engine::AddResetHook([] { restartRequested = false; });
+    return true;
+  }();
+  (void)hooked;
+  restartRequested = true;
+}
+
+bool GameBoot::Restart_Requested() { return restartRequested; }
+
+bool GameBoot::Restart() {
+  restartRequested = false;
+  platform::Engine::Reset();
+  return Start();
 }

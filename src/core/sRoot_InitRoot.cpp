@@ -24,6 +24,7 @@
 #include "skills/Buff_Manager.h"
 #include "skills/Skill_Manager.h"
 #include "talents/Talent_Manager.h"
+#include "ui/Game_Settings.h"
 #include "ui/UI_Manager.h"
 #include "ui/cPanel_Login.h"
 #include "ui/sRoot_Feedback.h"
@@ -71,6 +72,8 @@ void sRoot_InitRoot::Awake() {
   platform::Node* self = node();
   self->AddComponent<sRoot_ConfigManger>();
   self->AddComponent<sRoot_SaveManager>();
+  // The player's settings beside the save, applied before anything plays or moves.
+  Game_Settings::Load();
   self->AddComponent<sRoot_SoundManger>();
   self->AddComponent<sRoot_MsgTip>();
   self->AddComponent<sRoot_Feedback>();

@@ -10,6 +10,7 @@
 #include "items/Item_TableRow.h"
 #include "items/RandomController.h"
 #include "platform/Log.h"
+#include "save/Game_Statistics.h"
 #include "save/Money.h"
 #include "talents/Talent_Manager.h"
 #include "player/Player_LevelManager.h"
@@ -103,6 +104,7 @@ std::pair<std::vector<int>, std::vector<int>> Item_DropManager::DropBaseData_TO_
 void Item_DropManager::Grant(int _itemid, int _num) {
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
   if (_itemid >= Data_String::ItemStartId) {
+    Game_Statistics::Add(Stat::ItemsFound, _num);
     if (root && root->item_Manager) root->item_Manager->AddItem(_itemid, _num, nullptr);
     return;
   }

@@ -10,6 +10,7 @@
 #include "items/Item_DropManager.h"
 #include "items/Item_TableRow.h"
 #include "platform/Log.h"
+#include "save/Game_Statistics.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
 
@@ -229,6 +230,7 @@ std::shared_ptr<item_strengthenData> Item_Manager::Upgrade_PlayerStrengthen(int 
   if (money->GetGold() < static_cast<std::int64_t>(row->money)) return nullptr;
   money->Subtract_Gold(row->money);
   (*Array_PlayerStrengthen)[static_cast<std::size_t>(_pos)] += 1;
+  Game_Statistics::Add(Stat::StrengthenBought);
   if (sRoot_SaveManager::instance) sRoot_SaveManager::instance->Save_SaveData();
   item_attribute->Set_IiemAttributeTotal();
   return row;

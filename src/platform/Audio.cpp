@@ -17,10 +17,14 @@ struct AudioState {
   std::vector<AudioRequest> pending;
   std::vector<AudioRequest> history;
   PathManifest clips{"Manifest/sounds"};
+  bool muted = false;
+  float volume = 1.0f;
   AudioState() {
     Engine::AddResetHook([this] {
       pending.clear();
       history.clear();
+      muted = false;
+      volume = 1.0f;
     });
   }
 };
@@ -59,14 +63,19 @@ nlohmann::json AudioRequest::ToJson() const {
 }
 
 void Audio::PlayOneShot(std::string_view clip, Vec3 at) {
-  if (!ClipExists(clip)) return;
-  Push({AudioOp::Play, std::string(clip), "", 1.0f, at});
+  if (State().muted || !ClipExists(clip)) return;
+  Push({AudioOp::Play, std::string(clip), "", State().volume, at});
 }
 
 void Audio::PlayLoop(std::string_view source, std::string_view clip, float volume) {
-  if (!ClipExists(clip)) return;
-  Push({AudioOp::Loop, std::string(clip), std::string(source), std::clamp(volume, 0.0f, 1.0f), {}});
+  if (State().muted || !ClipExists(clip)) return;
+  Push({AudioOp::Loop, std::string(clip), std::string(source), std::clamp(volume, 0.0f, 1.0f) * State().volume, {}});
 }
+
+void Audio::SetMuted(bool muted) { State().muted = muted; }
+bool Audio::Muted() { return State().muted; }
+void Audio::SetVolume(float volume) { State().volume = std::clamp(volume, 0.0f, 1.0f); }
+float Audio::Volume() { return State().volume; }
 
 void Audio::Stop(std::string_view source) { Push({AudioOp::Stop, "", std::string(source), 0.0f, {}}); }
 

@@ -34,6 +34,14 @@ class Audio {
   static void PlayLoop(std::string_view source, std::string_view clip, float volume = 1.0f);
   static void Stop(std::string_view source);
 
+  // The player's sound setting: muted, nothing is queued from the next
+  // request on; the volume (0..1) scales every request. Both go back to
+  // on and full at an engine reset.
+  static void SetMuted(bool muted);
+  static bool Muted();
+  static void SetVolume(float volume);
+  static float Volume();
+
   static bool ClipExists(std::string_view clip);
   static std::vector<std::string> ClipNames();
 

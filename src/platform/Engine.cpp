@@ -146,8 +146,7 @@ void Engine::Reset() {
   PointerInput::Current().Reset();
   EventSystem::Current().Reset();
   Screen::Reset();
-  Motion::SetSystemReduced(false);
-  Motion::SetPlayerReduced(false);
+  Motion::Reset();
   ReleaseDestroyed();
   s.nowMicros = 0;
   s.deltaMicros = 0;

@@ -92,6 +92,7 @@ void SaveStore::EnsureLoaded() {
   textEntries_.clear();
   exists_ = false;
   fromBackup_ = false;
+  unreadable_ = false;
   std::error_code error;
   const bool mainExists = std::filesystem::exists(file_, error);
   std::string problem;  // what happened to the file, for the one log line
@@ -102,6 +103,7 @@ void SaveStore::EnsureLoaded() {
       return;
     }
     // Keep the unreadable file for whoever can repair it.
+    unreadable_ = true;
     if (const auto aside = MoveAside()) {
       problem = "Save file " + file_.string() + " could not be read; kept as " + aside->string();
     } else {
@@ -123,6 +125,7 @@ void SaveStore::EnsureLoaded() {
       return;
     }
     if (mainExists) Log::Error(problem);
+    unreadable_ = true;
     // A later write turns the file into the backup: keep the bad one first.
     const auto aside = FreeAsideName(backup);
     if (aside) std::filesystem::rename(backup, *aside, error);
@@ -173,6 +176,32 @@ std::optional<std::filesystem::path> SaveStore::CopyAside() {
 bool SaveStore::LoadedFromBackup() {
   EnsureLoaded();
   return fromBackup_;
+}
+
+bool SaveStore::FoundUnreadable() {
+  EnsureLoaded();
+  return unreadable_;
+}
+
+std::string SaveStore::Text() {
+  EnsureLoaded();
+  return DocumentText();
+}
+
+bool SaveStore::ReplaceAll(const nlohmann::json& document) {
+  EnsureLoaded();
+  if (!document.is_object()) return false;
+  document_ = document;
+  textEntries_.clear();
+  return WriteFile();
+}
+
+void SaveStore::SetAll(const nlohmann::json& document) {
+  loaded_ = true;
+  document_ = document.is_object() ? document : nlohmann::json::object();
+  textEntries_.clear();
+  exists_ = document.is_object();
+  fromBackup_ = false;
 }
 
 bool SaveStore::FileExists() {
@@ -376,7 +405,7 @@ bool SaveStore::WriteFile() {
   SyncFolder(file_);
   exists_ = true;
   fromBackup_ = false;
-  if (WriteListener()) WriteListener()(file_);
+  if (notice_ && WriteListener()) WriteListener()(file_);
   return true;
 }
 

@@ -42,6 +42,19 @@ class SaveStore {
   std::optional<std::filesystem::path> CopyAside();
   // True when the values came from the backup because the file was missing or unreadable.
   bool LoadedFromBackup();
+  // True when the file or its backup existed but could not be read (each was
+  // moved aside, or left alone when it could not be).
+  bool FoundUnreadable();
+
+  // The whole file as it would be written now (the values in memory).
+  std::string Text();
+  // Puts every value of `document` (an object of typed entries, as Text()
+  // writes) in place of the current ones and writes the file the usual way:
+  // the current file becomes the backup. False when it was not written.
+  bool ReplaceAll(const nlohmann::json& document);
+  // The same values in memory only: nothing is read or written (a store
+  // used to check a document with the loader's own rules).
+  void SetAll(const nlohmann::json& document);
 
   // Stores `value` under `key` with a type name; loading asks for the same type.
   // Outside a batch each call writes the file; false when the write failed.
@@ -78,6 +91,10 @@ class SaveStore {
   static void SetDurableWrites(bool durable);
   static bool DurableWrites();
 
+  // Off, this store's writes do not call the write listener: for a file
+  // always written just before one that does (it reaches storage with it).
+  void SetWriteNotice(bool notice) { notice_ = notice; }
+
   // Called after every successful write (the web build syncs its persistent mount).
   static void SetWriteListener(std::function<void(const std::filesystem::path&)> listener);
 
@@ -107,6 +124,8 @@ class SaveStore {
   bool loaded_ = false;
   bool exists_ = false;
   bool fromBackup_ = false;
+  bool unreadable_ = false;
+  bool notice_ = true;
   // Set when an unreadable file could not be moved aside: never write over it.
   bool blocked_ = false;
   int batchDepth_ = 0;

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "rewards/IAwardView.h"
 #include "rewards/TimeController.h"
+#include "save/Game_Statistics.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
 #include "talents/Talent_GameBuff.h"
@@ -85,6 +86,7 @@ void Idle_Manager::Calculation_OfflineAward() {
   Save_Data& record = *sRoot_SaveManager::instance->cDataSave;
 
   const int minutes = std::min(OfflineTime / 60, MaxOfflineMinutes);
+  Game_Statistics::Add(Stat::OfflineSecondsPaid, static_cast<std::int64_t>(minutes) * 60);
   OfflineTime = 0;
   const int base = static_cast<int>(static_cast<std::uint32_t>(GoldPerMinute(record.MaxDungeon)) *
                                     static_cast<std::uint32_t>(minutes));

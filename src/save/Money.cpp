@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Data_String.h"
+#include "save/Game_Statistics.h"
 #include "save/IGameDataChange.h"
 #include "save/sRoot_SaveManager.h"
 
@@ -33,6 +34,7 @@ void Money::Add_Gold(int _Gold, bool isTip) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   if (_Gold >= 0 && record->Gold_L >= kMax - _Gold) return;
   record->Gold_L += _Gold;
+  Game_Statistics::Add(Stat::GoldEarned, _Gold);
   if (!isTip) Toast(14, _Gold);
   Save_Money(Data_String::type_Gold);
 }
@@ -41,6 +43,7 @@ void Money::Add_Gem(int _Gem, bool isTip) {
   Save_Data* record = Record();
   if (!record) return;
   record->GemNum = WrapAdd(record->GemNum, _Gem);
+  Game_Statistics::Add(Stat::GemsEarned, _Gem);
   if (!isTip) Toast(16, _Gem);
   Save_Money(Data_String::type_Gem);
 }
@@ -49,6 +52,7 @@ void Money::Subtract_Gold(int _Gold) {
   Save_Data* record = Record();
   if (!record) return;
   record->Gold_L -= _Gold;
+  Game_Statistics::Add(Stat::GoldSpent, _Gold);
   Save_Money(Data_String::type_Gold);
 }
 
@@ -56,6 +60,7 @@ void Money::Subtract_Gem(int _Gem) {
   Save_Data* record = Record();
   if (!record) return;
   record->GemNum = WrapSub(record->GemNum, _Gem);
+  Game_Statistics::Add(Stat::GemsSpent, _Gem);
   Save_Money(Data_String::type_Gem);
 }
 

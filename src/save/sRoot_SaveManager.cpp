@@ -7,6 +7,8 @@
 #include "platform/Paths.h"
 #include "platform/Routine.h"
 #include "rewards/TimeController.h"
+#include "save/Game_Statistics.h"
+#include "save/Save_Transfer.h"
 #include "ui/Tool.h"
 
 sRoot_SaveManager* sRoot_SaveManager::instance = nullptr;
@@ -56,7 +58,10 @@ void sRoot_SaveManager::Awake() {
   instance = this;
   cDataSave = std::make_shared<Save_Data>();
   StartSaver();
-  Init_SaveClass();
+  const bool hadSave = Init_SaveClass_Found();
+  Game_Statistics::Load();
+  // The save as this session found it: one of the rolling backups.
+  if (hadSave) Save_Transfer::Keep_SessionBackup();
 }
 
 namespace {
@@ -84,14 +89,19 @@ void sRoot_SaveManager::StartSaver() {
   if (node()) saver_ = StartRoutine(Save_Cache(this));
 }
 
-void sRoot_SaveManager::Init_SaveClass() {
+void sRoot_SaveManager::Init_SaveClass() { Init_SaveClass_Found(); }
+
+bool sRoot_SaveManager::Init_SaveClass_Found() {
   platform::SaveStore& store = Store();
+  // The save and its .bak could not be read (both kept aside): the newest
+  // readable rolling backup, before a new record would be written.
+  if (!store.FileExists() && store.FoundUnreadable()) Save_Transfer::Restore_AtStartUp();
   if (!store.FileExists()) {
     platform::Log::Warning("==========>>Creat New SaveData");
     Dic_GameSaveData[dataName] = cDataSave;
     SaveAll();
     platform::Log::Warning("==========>>Create SaveData Successful ：" + std::to_string(Dic_GameSaveData.size()));
-    return;
+    return false;
   }
   // Files from before 64-bit gold hold only the 32-bit "Gold".
   if (!store.KeyExists("Gold_L")) {
@@ -101,12 +111,21 @@ void sRoot_SaveManager::Init_SaveClass() {
     }
   }
   Load_SaveData(nullptr);
+  return true;
+}
+
+void sRoot_SaveManager::Set_InPlay(bool inPlay) {
+  inPlay_ = inPlay;
+  Game_Statistics::Set_Playing(inPlay);
 }
 
 void sRoot_SaveManager::Save_SaveData(const std::shared_ptr<Save_Data>&) { SaveRequest += 1; }
 
 void sRoot_SaveManager::SaveAll() {
+  if (closed_) return;
   if (inPlay_) Stamp_Logout();
+  // First, so the save's own write notice takes both to storage.
+  Game_Statistics::Save();
   if (SaveMode == 1) SaveByDic();
   else if (SaveMode == 0) Save();
 }
@@ -157,9 +176,7 @@ void sRoot_SaveManager::Stage() {
     if (const auto* field = FindField(map.key)) saveKey(*field, map.key, map.type);
 }
 
-void sRoot_SaveManager::Load() {
-  platform::SaveStore& store = Store();
-  Save_Data& record = *cDataSave;
+std::string sRoot_SaveManager::Read_Record(platform::SaveStore& store, Save_Data& record) {
   std::vector<std::string> badKeys;
   // A key the file does not hold leaves its field as it is; one that holds a
   // value of another kind keeps what fits and is reported below.
@@ -187,7 +204,6 @@ void sRoot_SaveManager::Load() {
   atLeast("NowDungeon", record.NowDungeon, fresh.NowDungeon, fresh.NowDungeon);
   atLeast("MaxDungeon", record.MaxDungeon, fresh.MaxDungeon, fresh.MaxDungeon);
   atLeast("UsedTalentPoint", record.UsedTalentPoint, 0, fresh.UsedTalentPoint);
-  if (badKeys.empty() && outOfRange.empty()) return;
 
   std::string problems;
   if (!badKeys.empty()) {
@@ -198,6 +214,13 @@ void sRoot_SaveManager::Load() {
   if (!outOfRange.empty())
     problems += (problems.empty() ? "" : " and ") + std::string("values out of range: ") + outOfRange +
                 " (the new record's values are used)";
+  return problems;
+}
+
+void sRoot_SaveManager::Load() {
+  platform::SaveStore& store = Store();
+  const std::string problems = Read_Record(store, *cDataSave);
+  if (problems.empty()) return;
   // The next write replaces the file, so keep a copy of it as it was.
   const auto aside = store.CopyAside();
   platform::Log::Error("Save file " + store.File().string() + " holds " + problems +
@@ -248,6 +271,7 @@ void sRoot_SaveManager::OnApplicationQuit() {
   if (cDataSave->IsReceived == 1 || inPlay_) Stamp_Logout();
   cDataSave->IsReceived = 0;
   inPlay_ = false;
+  Game_Statistics::Set_Playing(false);
   StopRoutine(saver_);
   SaveAll();
 }

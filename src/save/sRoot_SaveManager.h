@@ -48,17 +48,28 @@ class sRoot_SaveManager : public platform::Behaviour {
   // moves the logout stamp to now: the stamp marks the last moment of play that
   // was saved, so a run that ends without the quit handler (a page killed in the
   // background) never has its time played paid again as time away.
-  void Set_InPlay(bool inPlay) { inPlay_ = inPlay; }
+  void Set_InPlay(bool inPlay);
   bool InPlay() const { return inPlay_; }
   // Reads the record from the file; the argument only names it in the log line.
   void Load_SaveData(const Save_Data* _SaveData);
 
   void Init_SaveClass();
+  // The same; true when a save was found (loaded), false for a new record.
+  bool Init_SaveClass_Found();
   void Save();
   void Load();
   void SaveByDic();
   void LoadByDic();
   void LoadAll();
+
+  // Reads a record from any store with the start-up load's rules: fields
+  // that fit are set, values no run can produce get the new record's value.
+  // What was wrong, in words; empty when the whole file was sound.
+  static std::string Read_Record(platform::SaveStore& store, Save_Data& record);
+  // No write from this run any more: its record was replaced in the file
+  // (an import or a restore) and the game restarts on the new one.
+  void Close_Writes() { closed_ = true; }
+  bool WritesClosed() const { return closed_; }
 
   // The save file's store (in platform::Paths::DataFolder(), fixed when first used).
   platform::SaveStore& Store();
@@ -81,4 +92,5 @@ class sRoot_SaveManager : public platform::Behaviour {
   std::optional<platform::SaveStore> store_;
   platform::RoutineHandle saver_;
   bool inPlay_ = false;
+  bool closed_ = false;
 };

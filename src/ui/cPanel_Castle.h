@@ -14,4 +14,6 @@ class cPanel_Castle : public IPanel {
   void OnResume() override { IPanel::OnResume(); }
   void Button_OPenShop();
   void Button_OPenDaily();
+  // The settings, backups and statistics, inside the castle like the shop.
+  void Button_OpenSettings();
 };

@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
+#include "ui/Game_Settings.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
 
@@ -20,7 +21,7 @@ cPanel_Com::~cPanel_Com() {
   if (subscription_ != 0 && ui_manager) ui_manager->dGameDataChange.Unsubscribe(subscription_);
 }
 
-std::string cPanel_Com::Format_Counter(long long value) { return value > 0 ? Tool::Format_Group(value) : "0"; }
+std::string cPanel_Com::Format_Counter(long long value) { return Game_Settings::Format_Balance(value); }
 
 platform::NodeRef cPanel_Com::LabelIn(const platform::NodeRef& status, const char* labelName) const {
   platform::Node* from = status.get();

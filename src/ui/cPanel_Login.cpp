@@ -4,11 +4,16 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "rewards/Idle_Manager.h"
+#include "save/Save_Transfer.h"
 #include "ui/UI_Manager.h"
+#include "ui/sRoot_MsgTip.h"
 
 void cPanel_Login::OnCreate() {
   IPanel::OnCreate();
   OnEner();
+  // A save restored from a rolling backup at this start: said once.
+  const std::string notice = Save_Transfer::Take_Notice();
+  if (!notice.empty() && sRoot_MsgTip::instance) sRoot_MsgTip::instance->Create_TextToast(notice, 1, 8000);
 }
 
 void cPanel_Login::OnEner() {

@@ -163,6 +163,12 @@ void sRoot_MsgTip::Create_DefaultToast(int _lanuageid, int tipid, const std::str
   if (platform::Node* toast = MakeToast(parent, tipid, text, nullptr)) Toats_Stack(toast, 1500);
 }
 
+void sRoot_MsgTip::Create_TextToast(const std::string& text, int tipid, int milliseconds) {
+  platform::Node* parent = UiTip.get();
+  if (!parent) return;
+  if (platform::Node* toast = MakeToast(parent, tipid, text, nullptr)) Toats_Stack(toast, milliseconds);
+}
+
 void sRoot_MsgTip::Create_IconToast(platform::Node* target_transform, int tipid, int _str) {
   if (!target_transform) return;
   platform::Node* shown = nullptr;

@@ -46,6 +46,8 @@ class sRoot_MsgTip : public platform::Behaviour, public IMsgTipView {
   }
   // Language text _lanuageid + the content in quality colour 1, style tipid, 1.5 s.
   void Create_DefaultToast(int _lanuageid, int tipid, const std::string& _strConent) override;
+  // A plain message of the game's own (no language text), style tipid, for milliseconds.
+  void Create_TextToast(const std::string& text, int tipid, int milliseconds);
   // The number _str with group separators under target_transform, 0.5 s.
   void Create_IconToast(platform::Node* target_transform, int tipid, int _str);
   // Puts the toast on the stack and starts its life timer of time milliseconds.

@@ -189,11 +189,29 @@ bool GameHarness::Drag(std::string_view path, float dx, float dy) {
   return true;
 }
 
-void GameHarness::Advance(double seconds) { platform::Engine::Advance(seconds); }
+void GameHarness::Advance(double seconds) {
+  platform::Engine::Advance(seconds);
+  RestartIfRequested();
+}
 
-void GameHarness::Frame() { platform::Engine::Frame(0.0); }
+void GameHarness::Frame() {
+  platform::Engine::Frame(0.0);
+  RestartIfRequested();
+}
 
-platform::Node* GameHarness::Node(std::string_view path) const { return platform::Engine::Root()->Find(path); }
+void GameHarness::RestartIfRequested() {
+  // As the page does: the game asked to start again on a replaced save.
+  if (!GameBoot::Restart_Requested()) return;
+  clock_->FoldEngineTime();
+  ++restarts_;
+  EXPECT_TRUE(GameBoot::Restart()) << "GameHarness: the restart did not load the first scene";
+  platform::Engine::Frame(0.0);
+}
+
+platform::Node* GameHarness::Node(std::string_view path) const {
+  if (path.starts_with("//")) return platform::Node::FindInScene(path);
+  return platform::Engine::Root()->Find(path);
+}
 
 std::string GameHarness::Text(std::string_view path) const {
   platform::Node* node = Node(path);

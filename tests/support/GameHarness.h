@@ -71,12 +71,15 @@ class GameHarness {
   bool QuickTap(std::string_view path);
   // Press, move by (dx, dy) in canvas units over a few frames, release.
   bool Drag(std::string_view path, float dx, float dy);
-  // Game time, exactly (every wake-up at its own due time).
+  // Game time, exactly (every wake-up at its own due time). After any frame, a
+  // restart the game asked for (an import, a restore) happens as on the page:
+  // a fresh engine and a boot, without the quit handler.
   void Advance(double seconds);
   // One frame of no length: input, updates and due wake-ups only.
   void Frame();
 
   // By path from the scene root, inactive nodes included; nullptr if absent.
+  // "//Name/below": the first active node of that name, then the path under it.
   platform::Node* Node(std::string_view path) const;
   // The plain text (tags removed) of the label on that node; a missing
   // node or label fails the test and reads "".
@@ -92,6 +95,8 @@ class GameHarness {
   void AdvanceWallClock(double seconds);
   platform::DateTime Now() const;
   const std::filesystem::path& SaveFolder() const { return saveFolder_; }
+  // Restarts the game asked for since the harness was made.
+  int Restarts() const { return restarts_; }
 
  private:
   class HarnessClock;
@@ -100,4 +105,7 @@ class GameHarness {
   std::shared_ptr<HarnessClock> clock_;
   std::filesystem::path saveFolder_;
   float screenHeight_ = 1920.0f, safeTop_ = 0.0f, safeBottom_ = 0.0f;
+  int restarts_ = 0;
+
+  void RestartIfRequested();
 };

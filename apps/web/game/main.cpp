@@ -14,6 +14,7 @@
 #include "WebBridge.h"
 #include "core/GameBoot.h"
 #include "platform/Engine.h"
+#include "platform/FileExchange.h"
 #include "platform/Log.h"
 #include "platform/Motion.h"
 #include "platform/Node.h"
@@ -40,8 +41,10 @@ EMSCRIPTEN_KEEPALIVE void game_start() {
   // The browser console shows info lines too: analytics events are logged there.
   platform::Log::SetConsoleLevel(platform::LogLevel::Info);
   // Every finished save write is copied to browser storage by the page.
-  platform::SaveStore::SetWriteListener([](const std::filesystem::path&) {
-    EM_ASM({ if (Module.onSaveWritten) Module.onSaveWritten(); });
+  platform::SaveStore::SetWriteListener([](const std::filesystem::path& file) {
+    // The save itself is journalled; the small files beside it only stored.
+    if (file.filename() == "SaveData.json") EM_ASM({ if (Module.onSaveWritten) Module.onSaveWritten(); });
+    else EM_ASM({ if (Module.onSideFileWritten) Module.onSideFileWritten(); });
   });
   if (!GameBoot::Start()) platform::Log::Error("web: the first scene did not load");
   // The page sleeps between due times (up to the next wake-up of a routine),
@@ -55,6 +58,11 @@ EMSCRIPTEN_KEEPALIVE void game_start() {
 EMSCRIPTEN_KEEPALIVE const char* game_frame(double dtSeconds) {
   if (!started) return "[]";
   platform::Engine::Frame(std::clamp(dtSeconds, 0.0, kMaxFrameSeconds));
+  // An import or a restore replaced the save: the game starts again on it.
+  if (GameBoot::Restart_Requested()) {
+    GameBoot::Restart();
+    platform::Engine::Frame(0.0);
+  }
   frameOut = WebBridge::RenderJson();
   return frameOut.c_str();
 }
@@ -79,8 +87,9 @@ EMSCRIPTEN_KEEPALIVE void game_resize(float refHeight, float safeTop, float safe
   platform::Screen::Set(refHeight, safeTop, safeBottom);
 }
 
-// The browser's reduced-motion preference (1 = reduce).
-EMSCRIPTEN_KEEPALIVE void game_reduced_motion(int reduced) { platform::Motion::SetSystemReduced(reduced != 0); }
+// The browser's reduced-motion preference (1 = reduce): told before
+// game_start (the default of the setting) and whenever it changes.
+EMSCRIPTEN_KEEPALIVE void game_reduced_motion(int reduced) { platform::Motion::SetSystemPreference(reduced != 0); }
 
 // Sounds asked for since the last call, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* game_take_sounds() {
@@ -128,6 +137,29 @@ EMSCRIPTEN_KEEPALIVE const char* game_query(const char* path) {
   scratch = WebBridge::QueryJson(path ? path : "");
   return scratch.c_str();
 }
+
+// A file the game offers or asks for, as JSON (empty when none); taken once.
+EMSCRIPTEN_KEEPALIVE const char* game_file_request() {
+  scratch.clear();
+  if (const auto request = platform::FileExchange::Take()) {
+    nlohmann::json j = nlohmann::json::object();
+    j["kind"] = request->kind == platform::FileRequest::Kind::Offer ? "offer" : "ask";
+    j["name"] = request->fileName;
+    j["text"] = request->text;
+    j["title"] = request->title;
+    scratch = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  return scratch.c_str();
+}
+
+// The text of the file (or pasted text) the player chose; the game's answer
+// for the player, or "" when nothing asked.
+EMSCRIPTEN_KEEPALIVE const char* game_file_deliver(const char* text) {
+  scratch = platform::FileExchange::Deliver(text ? text : "").value_or("");
+  return scratch.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void game_file_cancel() { platform::FileExchange::Cancel(); }
 
 EMSCRIPTEN_KEEPALIVE int game_ready() { return WebBridge::Ready() ? 1 : 0; }
 

@@ -533,6 +533,7 @@
       try { hook.saveSource = reconcileSave(module.FS); }
       catch (e) { hook.saveSource = "file"; console.warn("save journal: " + e); }
       module.onSaveWritten = onSaveWritten;
+      fileExchange.beforeStart(module);
       api.start();
       // A save restored from the journal reaches browser storage at once.
       if (hook.saveSource === "journal") syncSaves();
@@ -614,6 +615,7 @@
       if (pending) openStore(JSON.parse(pending));
     }
     journalPending(now);
+    fileExchange.poll();
     schedule();
   }
 
@@ -709,6 +711,109 @@
   const answered = (ok) => () => { if (performance.now() - storeOpenedAt > 400) closeStore(ok); };
   document.getElementById("store-buy").addEventListener("click", answered(true));
   document.getElementById("store-cancel").addEventListener("click", answered(false));
+
+  // ---------------------------------------------------------------- save files
+  // The save the player owns: the game offers an export (a download, and its
+  // text for phones that block downloads) or asks for a file to import (a
+  // file picker or pasted text). The game checks and applies it; a good
+  // import is written through the game's own save write, so the journal and
+  // its sequence number follow as for any save.
+  const fileExchange = (function () {
+    const box = document.getElementById("files");
+    const title = document.getElementById("files-title");
+    const note = document.getElementById("files-note");
+    const area = document.getElementById("files-text");
+    const picker = document.getElementById("files-picker");
+    const pickBtn = document.getElementById("files-pick");
+    const okBtn = document.getElementById("files-ok");
+    const copyBtn = document.getElementById("files-copy");
+    const closeBtn = document.getElementById("files-close");
+    let mode = null;   // "offer" | "ask"
+    let fns = null;
+
+    function beforeStart(module) {
+      fns = {
+        request: module.cwrap("game_file_request", "string", []),
+        deliver: module.cwrap("game_file_deliver", "string", ["string"]),
+        cancel: module.cwrap("game_file_cancel", null, []),
+        motion: module.cwrap("game_reduced_motion", null, ["number"]),
+      };
+      const reduced = window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches;
+      fns.motion(reduced ? 1 : 0);
+      hook.prefersReducedMotion = !!reduced;
+      // Settings and statistics are stored, not journalled.
+      module.onSideFileWritten = () => syncSaves();
+    }
+    function show(kind, req) {
+      mode = kind;
+      title.textContent = req.title || (kind === "offer" ? "Export save" : "Import save");
+      area.value = kind === "offer" ? req.text : "";
+      area.readOnly = kind === "offer";
+      note.textContent = kind === "offer"
+        ? "The file is downloading. If your phone blocks downloads, copy this text and keep it somewhere safe."
+        : "Choose a save file, or paste a save's text below.";
+      pickBtn.style.display = kind === "ask" ? "" : "none";
+      okBtn.style.display = kind === "ask" ? "" : "none";
+      copyBtn.style.display = kind === "offer" ? "" : "none";
+      box.style.display = "flex";
+      hook.filesOpen = kind;
+    }
+    function hide() {
+      box.style.display = "none";
+      hook.filesOpen = null;
+      mode = null;
+      settle = 3;
+      wake();
+    }
+    function download(name, text) {
+      try {
+        const url = URL.createObjectURL(new Blob([text], { type: "application/json" }));
+        const a = document.createElement("a");
+        a.href = url;
+        a.download = name;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 10000);
+      } catch (e) { /* the text stays in the dialog to copy */ }
+    }
+    function deliver(text) {
+      const answer = fns.deliver(text);
+      hook.importAnswer = answer;
+      hide();
+    }
+    function poll() {
+      if (!fns || mode) return;
+      const json = fns.request();
+      if (!json) return;
+      const req = JSON.parse(json);
+      if (req.kind === "offer") {
+        hook.lastExport = { name: req.name, text: req.text };
+        download(req.name, req.text);
+        show("offer", req);
+      } else {
+        show("ask", req);
+      }
+    }
+    pickBtn.addEventListener("click", () => picker.click());
+    picker.addEventListener("change", () => {
+      const file = picker.files && picker.files[0];
+      picker.value = "";
+      if (!file) return;
+      file.text().then(deliver, () => deliver(""));
+    });
+    okBtn.addEventListener("click", () => deliver(area.value));
+    copyBtn.addEventListener("click", () => {
+      area.select();
+      if (navigator.clipboard) navigator.clipboard.writeText(area.value).catch(() => document.execCommand("copy"));
+      else document.execCommand("copy");
+    });
+    closeBtn.addEventListener("click", () => {
+      if (mode === "ask" && fns) fns.cancel();
+      hide();
+    });
+    return { beforeStart, poll };
+  })();
 
   // ---------------------------------------------------------------- boot
   if ("serviceWorker" in navigator && location.protocol !== "file:") {

@@ -103,7 +103,7 @@ TEST(Feedback, AStruckCardFlashesAndItsPictureFlinchesBackIntoPlace) {
 TEST(Feedback, WithReducedMotionNothingShakesOrFliesAndTheFlashIsShort) {
   GameHarness h;
   StartBattle(h);
-  platform::Motion::SetPlayerReduced(true);
+  platform::Motion::SetReduced(true);
   platform::Node* card = FirstMonster();
   ASSERT_NE(card, nullptr);
   platform::Node* picture = card->Find("Image_Monstericon");

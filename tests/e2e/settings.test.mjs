@@ -1,0 +1,222 @@
+// The castle's settings screen in the browser: mute, export, import (file and
+// pasted text) on a fresh profile, a refused import, a restore of a backup.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const URL = process.env.GAME_URL;
+const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
+const PAGE = "//Panel_Settings/Card/Page_Settings/";
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try { return execSync(`command -v ${name}`, { encoding: "utf8" }).trim(); } catch { /* next */ }
+  }
+  throw new Error("no chromium on PATH (set CHROMIUM)");
+}
+
+let browser;
+before(async () => {
+  browser = await chromium.launch({ executablePath: chromiumPath(), args: ["--disable-gpu", "--no-first-run"] });
+});
+after(async () => { if (browser) await browser.close(); });
+
+// A fresh profile (its own storage) with a phone's touch screen.
+async function freshPage() {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, acceptDownloads: true,
+  });
+  const page = await context.newPage();
+  page.on("pageerror", (e) => console.error("page error:", e.message));
+  await page.goto(URL);
+  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  const g = {
+    page, context,
+    q: (p) => page.evaluate((p) => window.__game.rect(p), p),
+    text: (p) => page.evaluate((p) => window.__game.text(p), p),
+    active: (p) => page.evaluate((p) => window.__game.active(p), p),
+    hook: (name) => page.evaluate((n) => window.__game[n], name),
+  };
+  g.until = async (fn, what, timeout = 10000) => {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const v = await fn();
+      if (v) return v;
+      if (Date.now() > end) {
+        await page.screenshot({ path: path.join(ARTIFACTS, "settings-failure.png") }).catch(() => {});
+        throw new Error("timed out waiting for " + what);
+      }
+      await page.waitForTimeout(50);
+    }
+  };
+  g.tap = async (p) => {
+    const r = await g.until(async () => { const r = await g.q(p); return r && r.active ? r : null; }, "node " + p);
+    await page.touchscreen.tap(r.x, r.y);
+    await page.waitForTimeout(80);
+  };
+  g.closeTips = async () => {
+    for (let i = 0; i < 5 && await g.active("//Panel_Tips"); i++) {
+      const back = await g.q("//Panel_Tips/Card/Button_Back");
+      if (back && back.active) await page.touchscreen.tap(back.x, back.y);
+      await page.waitForTimeout(400);
+    }
+  };
+  // The login button, again if a tap landed while the screen was still settling.
+  g.enter = async () => {
+    const end = Date.now() + 15000;
+    while (!await g.active("//Panel_Com")) {
+      if (Date.now() > end) throw new Error("timed out waiting for the common bar");
+      if (await g.active("//Panel_Login/Button_OpenMainPanel")) await g.tap("//Panel_Login/Button_OpenMainPanel");
+      await page.waitForTimeout(400);
+    }
+    await page.waitForTimeout(400);
+    await g.closeTips();
+  };
+  g.openSettings = async () => {
+    await g.enter();
+    await g.tap("//Panel_Com/ComButtonList/Button0");
+    await g.tap("//Panel_Castle/Button_Settings");
+    await g.until(() => g.active("//Panel_Settings/Card/Page_Settings"), "the settings page");
+  };
+  g.layer = async () => Number(String(await g.text("//Panel_Battle/DungeonDic/Text_DungeonDic") || "").replace(/[^0-9]/g, "")) || 0;
+  g.exportSave = async () => {
+    const download = page.waitForEvent("download");
+    await g.tap(PAGE + "Button_Export");
+    const file = await download;
+    const saved = path.join(os.tmpdir(), `ninefold-${process.pid}-${Date.now()}.json`);
+    await file.saveAs(saved);
+    await g.until(() => g.hook("filesOpen"), "the export dialog");
+    const shown = await page.inputValue("#files-text");
+    await page.click("#files-close");
+    return { file: saved, name: file.suggestedFilename(), text: fs.readFileSync(saved, "utf8"), shown };
+  };
+  // Waits for the game to start again on a replaced save, then enters it.
+  g.afterRestart = async () => {
+    await g.until(() => g.active("//Panel_Login/Button_OpenMainPanel"), "the login screen after the restart");
+    await g.enter();
+  };
+  return g;
+}
+
+// The checksum the game writes: CRC-32 of the compact JSON of save, "\n", stats.
+function crc32(text) {
+  let c, crc = 0xFFFFFFFF;
+  for (const byte of Buffer.from(text, "utf8")) {
+    c = (crc ^ byte) & 0xFF;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+    crc = (crc >>> 8) ^ c;
+  }
+  return ((crc ^ 0xFFFFFFFF) >>> 0).toString(16).padStart(8, "0");
+}
+const sorted = (v) => Array.isArray(v) ? v.map(sorted)
+  : v && typeof v === "object" ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, sorted(v[k])])) : v;
+function reArchive(archive) {
+  const save = sorted(archive.save), stats = sorted(archive.stats);
+  return JSON.stringify({ game: archive.game, format: archive.format, exported: archive.exported,
+    checksum: "crc32:" + crc32(JSON.stringify(save) + "\n" + JSON.stringify(stats)), save, stats });
+}
+const goldOf = async (g) => Number(String(await g.text("//Panel_Com/TopBar/Status_Gold/Text_Gold")).replace(/[^0-9]/g, ""));
+
+test("mute silences the next sound, and sound comes back when it is on", async () => {
+  const g = await freshPage();
+  await g.openSettings();
+  await g.tap(PAGE + "Button_Sound");
+  assert.equal(await g.text(PAGE + "Button_Sound/Text"), "Sound: Off");
+  const heard = (await g.hook("sounds")).length;
+  await g.tap(PAGE + "Button_Numbers");
+  await g.page.waitForTimeout(300);
+  assert.equal((await g.hook("sounds")).length, heard, "a muted tap made a sound");
+  // The setting is kept across a reload.
+  await g.page.reload();
+  await g.page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  await g.openSettings();
+  assert.equal(await g.text(PAGE + "Button_Sound/Text"), "Sound: Off");
+  await g.tap(PAGE + "Button_Sound");
+  const before = (await g.hook("sounds")).length;
+  await g.tap(PAGE + "Button_Numbers");
+  await g.until(async () => (await g.hook("sounds")).length > before, "the click sound");
+  await g.context.close();
+});
+
+test("export, then import on a fresh profile; a broken import changes nothing; a restore brings back the older layer", async () => {
+  // Profile A: its save, made to hold progress, goes in as pasted text and out as a file.
+  const a = await freshPage();
+  await a.openSettings();
+  const first = await a.exportSave();
+  assert.match(first.name, /^NinefoldDescent-\d{4}-\d\d-\d\d\.json$/);
+  assert.equal(first.shown, first.text, "the dialog shows the text of the download");
+  const archive = JSON.parse(first.text);
+  assert.equal(archive.game, "Ninefold Descent");
+  assert.match(archive.checksum, /^crc32:[0-9a-f]{8}$/);
+  archive.save.NowDungeon.value = 9000025;
+  archive.save.MaxDungeon.value = 9000025;
+  archive.save.PlayerLevel.value = 8;
+  archive.save.Gold_L.value = 777777;
+  archive.save.Dic_PlayerItem.value.push([50, { serialid: 50, overNum: 3, item_basedata: { id: 100001 } }]);
+  await a.tap(PAGE + "Button_Import");
+  await a.until(() => a.hook("filesOpen"), "the import dialog");
+  await a.page.fill("#files-text", reArchive(archive));
+  await a.page.click("#files-ok");
+  await a.afterRestart();
+  // The header names the dungeon table's layer of the id 9000025.
+  const layer25 = await a.layer();
+  assert.equal(layer25, 26);
+  await a.tap("//Panel_Com/ComButtonList/Button0");
+  await a.tap("//Panel_Castle/Button_Settings");
+  const out = await a.exportSave();
+  await a.context.close();
+
+  // Profile B, fresh: the file from A.
+  const b = await freshPage();
+  await b.openSettings();
+  await b.tap(PAGE + "Button_Import");
+  await b.until(() => b.hook("filesOpen"), "the import dialog");
+  const chooser = b.page.waitForEvent("filechooser");
+  await b.page.click("#files-pick");
+  await (await chooser).setFiles(out.file);
+  await b.afterRestart();
+  assert.equal(await b.layer(), layer25);
+  assert.ok(await goldOf(b) >= 777777, "gold came over");
+  await b.tap("//Panel_Com/ComButtonList/Button0");
+  await b.tap("//Panel_Castle/Button_Settings");
+  const inB = JSON.parse((await b.exportSave()).text);
+  assert.equal(inB.save.PlayerLevel.value, 8);
+  const bag = inB.save.Dic_PlayerItem.value.filter(([serial, item]) => serial !== 0 && item.item_basedata.id === 100001);
+  assert.equal(bag.reduce((n, [, item]) => n + item.overNum, 0), 3, "the bag came over");
+
+  // A broken file is refused with a message; the save stays as it was, also after a reload.
+  const journal = await b.page.evaluate(() => localStorage.getItem("ninefold-descent.save-journal"));
+  await b.tap(PAGE + "Button_Import");
+  await b.until(() => b.hook("filesOpen"), "the import dialog");
+  await b.page.fill("#files-text", out.text.slice(0, out.text.length / 2));
+  await b.page.click("#files-ok");
+  await b.until(async () => /nothing was changed/.test(await b.text(PAGE + "Text_Status") || ""), "the refusal");
+  assert.equal(await b.page.evaluate(() => localStorage.getItem("ninefold-descent.save-journal")), journal);
+  await b.page.reload();
+  await b.page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  await b.afterRestart();
+  assert.equal(await b.layer(), layer25);
+
+  // The fresh save B had before the import is a backup (id 9000000, listed as layer 0):
+  // restoring it brings back the first layer.
+  await b.tap("//Panel_Com/ComButtonList/Button0");
+  await b.tap("//Panel_Castle/Button_Settings");
+  await b.tap("//Panel_Settings/Card/Tab_Backups");
+  let row = -1;
+  for (let i = 0; i < 6 && row < 0; i++) {
+    const t = await b.text(`//Panel_Settings/Card/Page_Backups/BackupList/Backup${i}/Text`);
+    if (t && / Layer 0 /.test(t) && await b.active(`//Panel_Settings/Card/Page_Backups/BackupList/Backup${i}`)) row = i;
+  }
+  assert.ok(row >= 0, "the fresh save is listed as a backup");
+  await b.tap(`//Panel_Settings/Card/Page_Backups/BackupList/Backup${row}`);
+  await b.tap("//Panel_Settings/Card/Page_Backups/Panel_Confirm/Button_ConfirmYes");
+  await b.afterRestart();
+  assert.equal(await b.layer(), 1);
+  await b.page.screenshot({ path: path.join(ARTIFACTS, "settings-restored.png") });
+  await b.context.close();
+});

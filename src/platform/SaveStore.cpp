@@ -321,11 +321,6 @@ void SaveStore::EndBatchUnwritten() {
   if (batchDepth_ > 0) --batchDepth_;
 }
 
-std::string SaveStore::Text() {
-  EnsureLoaded();
-  return DocumentText();
-}
-
 void SaveStore::AppendString(std::string_view text, std::string& out) {
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);

@@ -82,8 +82,6 @@ class SaveStore {
   // Ends a batch without writing: what it changed stays in memory and goes
   // out with the next write. With Text() it gives the file a write would make.
   void EndBatchUnwritten();
-  // The text the file would hold if it were written now.
-  std::string Text();
 
   // Off, writes skip the flush to disk (the temp file and the renames stay, so
   // a crash of the program still leaves a whole file; a power cut may not).

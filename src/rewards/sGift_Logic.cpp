@@ -3,6 +3,7 @@
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "platform/Button.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/PurchaseButton.h"
@@ -42,6 +43,15 @@ void sGift_Logic::Init_Gift() {
     buy->onPurchaseComplete = [this](const platform::Product& bought) { AddGift(&bought); };
     buy->Refresh();
   }
+  // The whole gift card answers a tap as its price pill does, while it can be bought.
+  if (platform::Node* card = self->Find("GiftCell"); card && buttonNode && !card->GetComponent<platform::Button>()) {
+    platform::NodeRef price = buttonNode->Ref();
+    card->AddComponent<platform::Button>()->AddListener([price] {
+      platform::Node* n = price.get();
+      auto* b = n ? n->GetComponent<platform::Button>() : nullptr;
+      if (b && b->interactable) b->Click();
+    });
+  }
   gift_list = {{101033, 1}, {100008, 1}, {100032, 1}, {100033, 1}, {100035, 1}};
 }
 
@@ -75,5 +85,8 @@ void sGift_Logic::Disable_Button() {
   platform::Node* buttonNode = button.get();
   if (!buttonNode) return;
   reward_style::Show_Disabled(buttonNode);
+  // Bought once and for good: the pill says so instead of a greyed price.
+  if (platform::Node* label = buttonNode->Find("Text_Upgrade"))
+    if (auto* text = label->GetComponent<platform::Label>()) text->text = "OWNED";
   buttonNode->SetAsFirstSibling();
 }

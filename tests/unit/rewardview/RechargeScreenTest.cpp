@@ -5,6 +5,7 @@
 #include "RewardViewFixture.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "items/Item_Manager.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -81,6 +82,35 @@ TEST(RechargeScreen, TheGiftIsListedAndStaysDisabledAfterARestart) {
   EXPECT_EQ(h.Node(std::string(kRecharge) + "/GiftCell/GiftList")->ChildCount(), 5);
   EXPECT_FALSE(h.Node(kGiftButton)->GetComponent<platform::Button>()->interactable);
   EXPECT_EQ(h.Node(kGiftButton)->SiblingIndex(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole card of a pack or of the gift is what a finger aims at, not
+// only its price pill; a bought gift says it is owned.
+TEST(RechargeScreen, TappingAPackOrTheGiftAnywhereOnItsCardBuysIt) {
+  GameHarness h;
+  EightPacks();
+  Login(h);
+  Open(h, 4);
+  int gems = Record().GemNum;
+  for (const char* part : {"/Image_gem", "/Text_gemNum", ""}) {
+    ASSERT_TRUE(h.Tap(Pack("p2") + part)) << part;
+    h.Frame();
+    EXPECT_EQ(Record().GemNum, gems + 200) << "tap on " << part;
+    gems = Record().GemNum;
+  }
+  ASSERT_TRUE(h.Tap(std::string(kRecharge) + "/GiftCell/Text_Title"));
+  h.Frame();
+  EXPECT_EQ(Record().NewBieGiftIsBuy, 1);
+  EXPECT_EQ(h.Text(kGiftButton + "/Text_Upgrade"), "OWNED");
+  // A second tap on the owned gift buys nothing.
+  const int items = static_cast<int>(sRoot_InitRoot::instance->item_Manager->Player_itemList->size());
+  ASSERT_TRUE(h.Tap(std::string(kRecharge) + "/GiftCell/Text_Title"));
+  h.Frame();
+  EXPECT_EQ(static_cast<int>(sRoot_InitRoot::instance->item_Manager->Player_itemList->size()), items);
 }
 
 }  // namespace

@@ -235,3 +235,50 @@ test("a page hidden then killed keeps its progress and is not paid the minutes p
     await context.close();
   }
 });
+
+test("the screens a player reads first: talents from the top, toasts clear of the text, the gift card answers", async () => {
+  const { context, page, g } = await launch(newProfile());
+  try {
+    await g.login();
+    await g.closeTips();
+    await g.tap("//Panel_Com/ComButtonList/Button1");
+    await g.until(() => g.active("//Panel_Talent"), "the talent screen");
+    await page.waitForTimeout(400);
+    const view = await g.q("//Panel_Talent/ScrollView_Skill");
+    const first = await g.q("//Panel_Talent/ScrollView_Skill/Content/4001");
+    assert.ok(first && first.y - first.h / 2 >= view.y - view.h / 2 - 1, "the first talent is not cut off at the top");
+    await g.shot("p4-talents-open");
+
+    // Refused upgrades stack toasts; the description stays readable.
+    await g.tap("//Panel_Talent/ScrollView_Skill/Content/4001/Button_Click");
+    await g.until(() => g.active("//Panel_TalentTips"), "the talent's detail");
+    await page.waitForTimeout(300);
+    for (let i = 0; i < 5; i++) await g.tap("//Panel_TalentTips/Card/Button_Upgrade");
+    const words = await g.q("//Panel_TalentTips/Card/Text_DicNow");
+    const toasts = (await g.query("//UI_Tips")).children.filter((n) => /^\d+$/.test(n));
+    assert.ok(toasts.length > 0, "the refusals show toasts");
+    for (const name of toasts) {
+      for (const part of (await g.query(`//UI_Tips/${name}`)).children) {
+        const t = await g.q(`//UI_Tips/${name}/${part}`);
+        if (!t || !t.active) continue;
+        const apart = t.y + t.h / 2 <= words.y - words.h / 2 || t.y - t.h / 2 >= words.y + words.h / 2;
+        assert.ok(apart, `toast ${name} covers the description`);
+      }
+    }
+    await g.shot("p5-talent-toasts");
+    await g.tap("//Panel_TalentTips/Card/Button_Back");
+
+    // The gift card itself opens the store; once bought it says so.
+    await g.tap("//Panel_Com/ComButtonList/Button4");
+    await g.until(() => g.active("//Panel_Recharge"), "the gem packs");
+    await page.waitForTimeout(300);
+    await g.tap("//Panel_Recharge/GiftCell/Text_Title");
+    await g.until(() => page.evaluate(() => window.__game.storeOpen), "the store's confirmation");
+    await page.waitForTimeout(450);
+    await page.click("#store-buy");
+    await g.until(async () => (await g.text("//Panel_Recharge/GiftCell/Button_Price/Text_Upgrade")) === "OWNED", "the gift to show it is owned");
+    await g.shot("p6-gift-owned");
+  } finally {
+    await context.close();
+  }
+});

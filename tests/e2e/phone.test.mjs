@@ -68,8 +68,17 @@ function driver(page) {
         await page.waitForTimeout(50);
       }
     },
+    // A real touch at the node's centre, once it has settled (a panel pops in
+    // with a scale: its buttons move while it grows).
     async tap(p) {
-      const r = await g.until(async () => { const r = await q(p); return r && r.active ? r : null; }, "node " + p);
+      let last = null;
+      const r = await g.until(async () => {
+        const r = await q(p);
+        const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2;
+        last = r && r.active ? r : null;
+        if (!settled) await page.waitForTimeout(60);
+        return settled ? r : null;
+      }, "node " + p);
       await page.touchscreen.tap(r.x, r.y);
       await page.waitForTimeout(60);
     },

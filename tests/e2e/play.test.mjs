@@ -49,7 +49,15 @@ async function until(fn, what, timeout = 8000) {
 
 // A real touch at the node's centre.
 async function tap(p) {
-  const r = await until(async () => { const r = await q(p); return r && r.active ? r : null; }, "node " + p);
+  // Once it has settled: a panel pops in with a scale, and its buttons move while it grows.
+  let last = null;
+  const r = await until(async () => {
+    const r = await q(p);
+    const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2;
+    last = r && r.active ? r : null;
+    if (!settled) await page.waitForTimeout(60);
+    return settled ? r : null;
+  }, "node " + p);
   await page.touchscreen.tap(r.x, r.y);
   await page.waitForTimeout(60);
 }

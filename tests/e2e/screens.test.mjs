@@ -48,7 +48,15 @@ async function open(browser, size) {
     }
   };
   const tap = async (p) => {
-    const r = await until(async () => { const r = await rect(p); return r && r.active ? r : null; }, p);
+    // Once it has settled: a panel pops in with a scale, and its buttons move while it grows.
+    let last = null;
+    const r = await until(async () => {
+      const r = await rect(p);
+      const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2;
+      last = r && r.active ? r : null;
+      if (!settled) await page.waitForTimeout(60);
+      return settled ? r : null;
+    }, p);
     await page.touchscreen.tap(r.x, r.y);
     await page.waitForTimeout(80);
   };

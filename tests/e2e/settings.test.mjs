@@ -55,7 +55,15 @@ async function freshPage() {
     }
   };
   g.tap = async (p) => {
-    const r = await g.until(async () => { const r = await g.q(p); return r && r.active ? r : null; }, "node " + p);
+    // Once it has settled: a panel pops in with a scale, and its buttons move while it grows.
+    let last = null;
+    const r = await g.until(async () => {
+      const r = await g.q(p);
+      const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2;
+      last = r && r.active ? r : null;
+      if (!settled) await page.waitForTimeout(60);
+      return settled ? r : null;
+    }, "node " + p);
     await page.touchscreen.tap(r.x, r.y);
     await page.waitForTimeout(80);
   };

@@ -633,6 +633,7 @@
     let active = null;   // one pointer at a time, like a thumb
     const send = (kind, e) => {
       const [x, y] = toReference(e.clientX, e.clientY);
+      hook.pointers = (hook.pointers || 0) + 1;
       api.pointer(kind, x, y);
       settle = 3;
       wake();

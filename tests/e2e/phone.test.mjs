@@ -8,20 +8,18 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try { return execSync(`command -v ${name}`, { encoding: "utf8" }).trim(); } catch { /* next */ }
-  }
-  throw new Error("no chromium on PATH (set CHROMIUM)");
-}
-
 const profiles = [];
-after(() => { for (const dir of profiles) fs.rmSync(dir, { recursive: true, force: true }); });
+const contexts = new Set();
+// A test that fails half way must not leave its browser running.
+after(async () => {
+  for (const context of contexts) await context.close().catch(() => {});
+  for (const dir of profiles) fs.rmSync(dir, { recursive: true, force: true });
+});
 
 function newProfile() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "ninefold-profile-"));
@@ -33,11 +31,12 @@ function newProfile() {
 async function launch(profile) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
+    args: chromiumArgs,
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
     userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36",
   });
+  contexts.add(context);
+  context.on("close", () => contexts.delete(context));
   const page = context.pages()[0] || await context.newPage();
   page.on("pageerror", (e) => console.error("page error:", e.message));
   await page.goto(URL);
@@ -68,17 +67,9 @@ function driver(page) {
         await page.waitForTimeout(50);
       }
     },
-    // A real touch at the node's centre, once it has settled (a panel pops in
-    // with a scale: its buttons move while it grows).
+    // A real touch at the node's centre, once it has settled.
     async tap(p) {
-      let last = null;
-      const r = await g.until(async () => {
-        const r = await q(p);
-        const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2;
-        last = r && r.active ? r : null;
-        if (!settled) await page.waitForTimeout(60);
-        return settled ? r : null;
-      }, "node " + p);
+      const r = await settledRect(page, q, p, g.until);
       await page.touchscreen.tap(r.x, r.y);
       await page.waitForTimeout(60);
     },

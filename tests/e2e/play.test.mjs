@@ -2,20 +2,12 @@
 // places the game reports for its nodes.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execSync } from "node:child_process";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try { return execSync(`command -v ${name}`, { encoding: "utf8" }).trim(); } catch { /* next */ }
-  }
-  throw new Error("no chromium on PATH (set CHROMIUM)");
-}
 
 let browser, context, page;
 
@@ -49,15 +41,7 @@ async function until(fn, what, timeout = 8000) {
 
 // A real touch at the node's centre.
 async function tap(p) {
-  // Once it has settled: a panel pops in with a scale, and its buttons move while it grows.
-  let last = null;
-  const r = await until(async () => {
-    const r = await q(p);
-    const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2;
-    last = r && r.active ? r : null;
-    if (!settled) await page.waitForTimeout(60);
-    return settled ? r : null;
-  }, "node " + p);
+  const r = await settledRect(page, q, p, until);
   await page.touchscreen.tap(r.x, r.y);
   await page.waitForTimeout(60);
 }
@@ -69,8 +53,7 @@ async function shot(name) {
 before(async () => {
   browser = await chromium.launch({
     executablePath: chromiumPath(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
+    args: chromiumArgs,
   });
   context = await browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,

@@ -2,28 +2,19 @@
 // in the browser with the DevTools metrics, on a phone-sized page.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try { return execSync(`command -v ${name}`, { encoding: "utf8" }).trim(); } catch { /* next */ }
-  }
-  throw new Error("no chromium on PATH (set CHROMIUM)");
-}
 
 let browser, page;
 before(async () => {
   browser = await chromium.launch({
     executablePath: chromiumPath(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
+    args: chromiumArgs,
   });
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
@@ -35,13 +26,18 @@ before(async () => {
 after(async () => { if (browser) await browser.close(); });
 
 const rect = (p) => page.evaluate((p) => window.__game.rect(p), p);
-async function tap(p) {
-  for (let i = 0; i < 100; i++) {
-    const r = await rect(p);
-    if (r && r.active) { await page.touchscreen.tap(r.x, r.y); return; }
+async function until(fn, what, timeout = 8000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const v = await fn();
+    if (v) return v;
+    if (Date.now() > end) throw new Error("timed out waiting for " + what);
     await page.waitForTimeout(50);
   }
-  throw new Error("no node " + p);
+}
+async function tap(p) {
+  const r = await settledRect(page, rect, p, until);
+  await page.touchscreen.tap(r.x, r.y);
 }
 async function closeTips() {
   for (let i = 0; i < 5 && await page.evaluate(() => window.__game.active("//Panel_Tips")); i++) {

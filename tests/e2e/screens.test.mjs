@@ -4,20 +4,12 @@
 // and the tabs inside it. A phone held sideways shows "Turn your phone".
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { execSync } from "node:child_process";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try { return execSync(`command -v ${name}`, { encoding: "utf8" }).trim(); } catch { /* next */ }
-  }
-  throw new Error("no chromium on PATH (set CHROMIUM)");
-}
 
 const SIZES = [
   { name: "390x844", width: 390, height: 844, phone: true },
@@ -48,15 +40,7 @@ async function open(browser, size) {
     }
   };
   const tap = async (p) => {
-    // Once it has settled: a panel pops in with a scale, and its buttons move while it grows.
-    let last = null;
-    const r = await until(async () => {
-      const r = await rect(p);
-      const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2;
-      last = r && r.active ? r : null;
-      if (!settled) await page.waitForTimeout(60);
-      return settled ? r : null;
-    }, p);
+    const r = await settledRect(page, rect, p, until);
     await page.touchscreen.tap(r.x, r.y);
     await page.waitForTimeout(80);
   };

@@ -2,23 +2,15 @@
 // pasted text) on a fresh profile, a refused import, a restore of a backup.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 const PAGE = "//Panel_Settings/Card/Page_Settings/";
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try { return execSync(`command -v ${name}`, { encoding: "utf8" }).trim(); } catch { /* next */ }
-  }
-  throw new Error("no chromium on PATH (set CHROMIUM)");
-}
 
 let browser;
 before(async () => {
@@ -55,15 +47,7 @@ async function freshPage() {
     }
   };
   g.tap = async (p) => {
-    // Once it has settled: a panel pops in with a scale, and its buttons move while it grows.
-    let last = null;
-    const r = await g.until(async () => {
-      const r = await g.q(p);
-      const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2;
-      last = r && r.active ? r : null;
-      if (!settled) await page.waitForTimeout(60);
-      return settled ? r : null;
-    }, "node " + p);
+    const r = await settledRect(page, g.q, p, g.until);
     await page.touchscreen.tap(r.x, r.y);
     await page.waitForTimeout(80);
   };

@@ -42,12 +42,26 @@ FactoryMap& Factories() {
   return map;
 }
 
+unsigned& RevisionCounter() {
+  static unsigned revision = 0;
+  return revision;
+}
+
 }  // namespace
 
 void ComponentRegistry::RegisterFactory(std::string name, Factory factory) {
   if (!factory) return;
   Factories().insert_or_assign(std::move(name), std::move(factory));
+  ++RevisionCounter();
 }
+
+const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view name) {
+  auto& map = Factories();
+  const auto it = map.find(name);
+  return it == map.end() ? nullptr : &it->second;
+}
+
+unsigned ComponentRegistry::Revision() { return RevisionCounter(); }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
   auto& map = Factories();

@@ -28,6 +28,11 @@ class ComponentRegistry {
 
   // A new component of that type, or nullptr when the name is unknown.
   static std::unique_ptr<Component> Create(std::string_view name);
+  // The factory under that name, or nullptr. The pointer stays valid and
+  // follows later registrations under the same name.
+  static const Factory* Find(std::string_view name);
+  // Changes at every registration, so a cached lookup knows when to look again.
+  static unsigned Revision();
   static bool Has(std::string_view name);
   static std::vector<std::string> Names();
 };

@@ -8,6 +8,24 @@ JsonFields::BadFieldReporter& Reporter() {
   static JsonFields::BadFieldReporter reporter;
   return reporter;
 }
+
+// The tape in use: next is the lookup expected next; following turns false
+// at the first lookup that differs from the recording.
+struct TapeState {
+  JsonFields::LookupTape* tape = nullptr;
+  std::size_t next = 0;
+  bool following = true;
+};
+TapeState& Tape() {
+  static TapeState state;
+  return state;
+}
+
+const nlohmann::json* Search(const nlohmann::json& j, std::string_view key) {
+  if (!j.is_object()) return nullptr;
+  const auto it = j.find(key);
+  return it == j.end() ? nullptr : &*it;
+}
 }  // namespace
 
 void JsonFields::SetBadFieldReporter(BadFieldReporter reporter) { Reporter() = std::move(reporter); }
@@ -19,10 +37,34 @@ bool JsonFields::Bad(const nlohmann::json& j, std::string_view key) {
   return false;
 }
 
+JsonFields::TapeScope::TapeScope(LookupTape& tape)
+    : tape_(&tape), outerTape_(Tape().tape), outerNext_(Tape().next), outerFollowing_(Tape().following) {
+  Tape() = TapeState{&tape, 0, true};
+}
+
+JsonFields::TapeScope::~TapeScope() {
+  tape_->recorded = true;
+  Tape() = TapeState{outerTape_, outerNext_, outerFollowing_};
+}
+
 const nlohmann::json* JsonFields::Find(const nlohmann::json& j, std::string_view key) {
-  if (!j.is_object()) return nullptr;
-  const auto it = j.find(key);
-  return it == j.end() ? nullptr : &*it;
+  TapeState& state = Tape();
+  if (!state.tape || !state.following) return Search(j, key);
+  auto& lookups = state.tape->lookups;
+  if (!state.tape->recorded) {
+    const nlohmann::json* found = Search(j, key);
+    lookups.push_back({&j, std::string(key), found});
+    return found;
+  }
+  if (state.next < lookups.size()) {
+    const auto& lookup = lookups[state.next];
+    if (lookup.object == &j && lookup.key == key) {
+      ++state.next;
+      return lookup.found;
+    }
+  }
+  state.following = false;
+  return Search(j, key);
 }
 
 bool JsonFields::Read(const nlohmann::json& j, std::string_view key, bool& out) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,33 @@ class JsonFields {
   using BadFieldReporter = std::function<void(const nlohmann::json& object, std::string_view key)>;
   static void SetBadFieldReporter(BadFieldReporter reporter);
   static const BadFieldReporter& CurrentBadFieldReporter();
+
+  // The members looked up while one template entry is read, in order. Reading
+  // the same entry again answers from it as long as the same members are asked
+  // for in the same order; at the first difference it searches again.
+  struct LookupTape {
+    struct Lookup {
+      const nlohmann::json* object;
+      std::string key;
+      const nlohmann::json* found;
+    };
+    std::vector<Lookup> lookups;
+    bool recorded = false;
+  };
+  // While alive, Find records into the tape (first use) or answers from it.
+  class TapeScope {
+   public:
+    explicit TapeScope(LookupTape& tape);
+    ~TapeScope();
+    TapeScope(const TapeScope&) = delete;
+    TapeScope& operator=(const TapeScope&) = delete;
+
+   private:
+    LookupTape* tape_;
+    LookupTape* outerTape_;
+    std::size_t outerNext_;
+    bool outerFollowing_;
+  };
 
  private:
   static bool Bad(const nlohmann::json& j, std::string_view key);

@@ -1,5 +1,7 @@
 #include "platform/Templates.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "PlatformFixture.h"
@@ -151,6 +153,101 @@ TEST_F(TemplatesTest, ComponentPropertiesComeFromTheEntry) {
   EXPECT_EQ(label->alignment, platform::TextAnchor::UpperLeft);
   EXPECT_TRUE(label->raycastTarget);
   EXPECT_TRUE(log.Entries().empty());
+}
+
+// Reads a different member set depending on a switch flipped between builds.
+class ReadsBySwitch : public platform::Behaviour {
+ public:
+  static inline bool useSecond = false;
+  std::string value;
+  int number = 0;
+  void ReadProperties(const nlohmann::json& p) override {
+    platform::JsonFields::Read(p, useSecond ? "second" : "first", value);
+    if (const auto* inner = platform::JsonFields::Find(p, "inner"))
+      platform::JsonFields::Read(*inner, useSecond ? "b" : "a", number);
+  }
+};
+
+// Every build after the first comes from the cached, prepared template: it
+// must give the same tree and log the same errors, in the same order.
+TEST_F(TemplatesTest, RepeatedBuildsMatchTheFirstTreeAndErrors) {
+  Resources::Override("Prefabs/UI/Cell", R"({"size": {"y": 40}, "pos": [1, 2, 3],
+    "components": [{"type": "Label", "fontSize": "big", "text": "t"}]})");
+  Resources::Override("Prefabs/UI/T", R"({"name": 5, "active": false, "components": [
+      {"type": "Image", "style": {"fill": "#XYZ", "cornerRadius": 8}, "color": "#0000FF"},
+      {"type": "SeesTree", "enabled": "no", "lookFor": "x"}, {"type": "sGone"}],
+    "children": [{"template": "Prefabs/UI/Cell", "size": {"x": 10}, "pos": [7, 8]}, {"scale": "big"},
+                 {"template": "Prefabs/UI/Gone"}]})");
+  const auto describe = [](Node* node) {
+    std::string out;
+    std::function<void(const Node*)> walk = [&](const Node* n) {
+      out += n->Name() + (n->ActiveSelf() ? "+" : "-") + " pos " + std::to_string(n->LocalPosition().x) + "," +
+             std::to_string(n->LocalPosition().y) + "," + std::to_string(n->LocalPosition().z) + " size " +
+             std::to_string(n->Size().x) + "," + std::to_string(n->Size().y);
+      if (const auto* image = n->GetComponent<platform::Image>())
+        out += " image " + image->color.ToHex() + " r" + std::to_string(image->style.cornerRadius);
+      if (const auto* label = n->GetComponent<platform::Label>()) out += " label " + label->text;
+      if (const auto* sees = n->GetComponent<SeesTree>()) out += " sees " + sees->lookFor;
+      out += "\n";
+      for (int i = 0; i < n->ChildCount(); ++i) walk(n->Child(i));
+    };
+    walk(node);
+    return out;
+  };
+  std::vector<std::string> firstLog;
+  std::string firstTree;
+  for (int build = 0; build < 3; ++build) {
+    SCOPED_TRACE(build);
+    log.Clear();
+    Node* node = Templates::Instantiate("Prefabs/UI/T", nullptr);
+    ASSERT_NE(node, nullptr);
+    std::vector<std::string> lines;
+    for (const auto& entry : log.Entries()) lines.push_back(entry.text);
+    if (build == 0) {
+      firstLog = lines;
+      firstTree = describe(node);
+      EXPECT_EQ(firstLog.size(), 7u);
+      EXPECT_NE(firstTree.find("Cell+ pos 7.000000,8.000000,3.000000 size 10.000000,40.000000 label t"),
+                std::string::npos) << firstTree;
+    } else {
+      EXPECT_EQ(lines, firstLog);
+      EXPECT_EQ(describe(node), firstTree);
+    }
+    platform::Destroy(node);
+  }
+}
+
+TEST_F(TemplatesTest, ComponentTypesRegisteredAfterAFirstBuildAreFound) {
+  Resources::Override("Prefabs/UI/T", R"({"components": [{"type": "sLate_Logic"}]})");
+  Node* before = Templates::Instantiate("Prefabs/UI/T", nullptr);
+  ASSERT_NE(before, nullptr);
+  EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, "unknown component type \"sLate_Logic\""));
+  platform::ComponentRegistry::Register<platform::Button>("sLate_Logic");
+  log.Clear();
+  Node* after = Templates::Instantiate("Prefabs/UI/T", nullptr);
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after->GetComponent<platform::Button>(), nullptr);
+  EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(TemplatesTest, PropertiesReadOtherwiseOnALaterBuildStillComeFromTheEntry) {
+  platform::ComponentRegistry::Register<ReadsBySwitch>("ReadsBySwitch");
+  Resources::Override("Prefabs/UI/T", R"({"components": [
+    {"type": "ReadsBySwitch", "first": "one", "second": "two", "inner": {"a": 1, "b": 2}}]})");
+  const std::pair<bool, std::pair<std::string, int>> builds[] = {
+      {false, {"one", 1}}, {true, {"two", 2}}, {false, {"one", 1}}, {true, {"two", 2}}};
+  for (const auto& [second, expected] : builds) {
+    SCOPED_TRACE(second);
+    ReadsBySwitch::useSecond = second;
+    Node* node = Templates::Instantiate("Prefabs/UI/T", nullptr);
+    ASSERT_NE(node, nullptr);
+    const auto* reader = node->GetComponent<ReadsBySwitch>();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->value, expected.first);
+    EXPECT_EQ(reader->number, expected.second);
+    platform::Destroy(node);
+  }
+  ReadsBySwitch::useSecond = false;
 }
 
 TEST_F(TemplatesTest, AbsurdNestingIsCutOffNotFollowedToTheEndOfTheStack) {

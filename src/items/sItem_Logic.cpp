@@ -13,11 +13,11 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ScrollRect.h"
+#include "platform/Templates.h"
 #include "player/Attribute_Manager.h"
 #include "player/IMsgTipView.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
-#include "ui/UiPlatform.h"
 #include "ui/cPanel_Tips.h"
 #include "ui/sRed_Logic.h"
 #include "talents/sTalent_Logic.h"
@@ -165,7 +165,7 @@ void sItem_Logic::Creat_EquipedList(
 platform::Node* sItem_Logic::Instantiate_ItemCell(const std::shared_ptr<Item_Data>& _Item_Data,
                                                   platform::Node* Ptransform, bool isEuqit) {
   if (!_Item_Data || !_Item_Data->item_basedata) return nullptr;
-  platform::Node* cell = ui::Instantiate(path, Ptransform);
+  platform::Node* cell = platform::Templates::Instantiate(path, Ptransform);
   if (!cell) return nullptr;
   Set_ItemData(cell, _Item_Data, isEuqit);
   return cell;

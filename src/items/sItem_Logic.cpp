@@ -21,10 +21,14 @@
 #include "ui/cPanel_Tips.h"
 #include "ui/sRed_Logic.h"
 #include "talents/sTalent_Logic.h"
+#include "ui/View_Kit.h"
 
 sItem_Logic* sItem_Logic::instance = nullptr;
 
 namespace {
+using ui::LabelAt;
+using ui::LabelOf;
+using ui::SetText;
 
 constexpr const char* kAttributeNames[] = {"life",     "attack",   "defense",     "hitlev", "dodgelev",
                                            "critilev", "critidmg", "attackspeed", "recover"};
@@ -34,17 +38,6 @@ constexpr int kTalentMaterial = 2;
 Item_Manager* Items() {
   return sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
 }
-
-platform::Label* LabelAt(platform::Node* parent, const char* path) {
-  platform::Node* n = parent ? parent->Find(path) : nullptr;
-  return n ? n->GetComponent<platform::Label>() : nullptr;
-}
-
-void SetText(platform::Node* parent, const char* path, const std::string& text) {
-  if (platform::Label* label = LabelAt(parent, path)) label->text = text;
-}
-
-platform::Label* LabelOf(platform::Node* n) { return n ? n->GetComponent<platform::Label>() : nullptr; }
 
 // The first character (a whole UTF-8 sequence) of each of the last two words.
 std::string Initials(const std::string& name) {

@@ -9,18 +9,15 @@
 #include "core/Data_String.h"
 #include "core/UI_StringData.h"
 #include "core/sRoot_InitRoot.h"
-#include "core/sRoot_LanguageConfig.h"
 #include "player/FloatToInt.h"
 #include "player/Player_Manager.h"
 #include "save/Game_Statistics.h"
 #include "save/sRoot_SaveManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/View_Kit.h"
 
 namespace {
-std::string Text(int id) {
-  if (!sRoot_LanguageConfig::instance) return "";
-  return sRoot_LanguageConfig::instance->Get_LanuageStr(id).value_or("");
-}
+using ui::Text;
 }  // namespace
 
 Dungeon_Manager::Dungeon_Manager() { Get_DungeonSaveDave(); }

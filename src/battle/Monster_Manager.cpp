@@ -19,14 +19,8 @@
 namespace {
 // Whether the table has a data row with that id (the loader would fill a missing one with zeros).
 bool HasRow(std::string_view table, int id) {
-  sRoot_ConfigManger* config = sRoot_ConfigManger::instance;
-  if (!config) return false;
-  const auto it = config->csv_ConifgData.find(table);
-  if (it == config->csv_ConifgData.end()) return false;
-  const std::string key = std::to_string(id);
-  for (std::size_t row = 1; row < it->second.size(); ++row)
-    if (!it->second[row].empty() && it->second[row][0] == key) return true;
-  return false;
+  const sRoot_ConfigManger* config = sRoot_ConfigManger::instance;
+  return config && config->HasRow(table, id);
 }
 }  // namespace
 

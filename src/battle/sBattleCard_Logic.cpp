@@ -12,7 +12,6 @@
 #include "core/attribute.h"
 #include "core/card_trigger.h"
 #include "core/sRoot_InitRoot.h"
-#include "core/sRoot_LanguageConfig.h"
 #include "items/Item_Attribute.h"
 #include "items/Item_DropManager.h"
 #include "items/Item_Manager.h"
@@ -37,8 +36,13 @@
 #include "skills/Skill_Manager.h"
 #include "skills/sSkill_Logic.h"
 #include "ui/Tool.h"
+#include "ui/View_Kit.h"
 
 namespace {
+using ui::LabelAt;
+using ui::SetActive;
+using ui::SetText;
+using ui::Text;
 constexpr int HeroSkillId = 4004;
 constexpr int TreasureDrop = 900000;
 constexpr int BossDrop = 900500;
@@ -53,11 +57,6 @@ void Play(const std::string& clip) {
   if (ISoundView::instance) ISoundView::instance->AudioPlay_AtPoint(clip);
 }
 
-std::string Text(int id) {
-  if (!sRoot_LanguageConfig::instance) return "";
-  return sRoot_LanguageConfig::instance->Get_LanuageStr(id).value_or("");
-}
-
 platform::Button* ClickButton(platform::Node* card) {
   platform::Node* n = card ? card->Find("Button_Click") : nullptr;
   return n ? n->GetComponent<platform::Button>() : nullptr;
@@ -65,19 +64,6 @@ platform::Button* ClickButton(platform::Node* card) {
 
 void SetButton(platform::Node* card, bool interactable) {
   if (platform::Button* b = ClickButton(card)) b->interactable = interactable;
-}
-
-void SetActive(platform::Node* root, const char* path, bool active) {
-  if (platform::Node* n = root ? root->Find(path) : nullptr) n->SetActive(active);
-}
-
-platform::Label* LabelAt(platform::Node* root, const char* path) {
-  platform::Node* n = root ? root->Find(path) : nullptr;
-  return n ? n->GetComponent<platform::Label>() : nullptr;
-}
-
-void SetText(platform::Label* label, const std::string& text) {
-  if (label) label->text = text;
 }
 
 std::string ReplaceFirst(std::string text, std::string_view key, const std::string& value) {

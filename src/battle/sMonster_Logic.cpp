@@ -13,15 +13,13 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Templates.h"
+#include "ui/View_Kit.h"
 
 namespace {
+using ui::SetActive;
 // Theme colours: the boss glow and the boss card border.
 constexpr platform::Color BossRed{0xD8 / 255.0f, 0x47 / 255.0f, 0x3C / 255.0f, 1.0f};
 constexpr platform::Color Gold{0xE8 / 255.0f, 0xB6 / 255.0f, 0x4C / 255.0f, 1.0f};
-
-void SetActive(platform::Node* root, const char* path, bool active) {
-  if (platform::Node* n = root ? root->Find(path) : nullptr) n->SetActive(active);
-}
 
 platform::Image* ImageAt(platform::Node* root, const char* path) {
   platform::Node* n = root ? root->Find(path) : nullptr;

@@ -6,24 +6,17 @@
 #include "battle/sPlayer_Slider.h"
 #include "core/Data_String.h"
 #include "core/sRoot_InitRoot.h"
-#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Templates.h"
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
 #include "ui/Tool.h"
+#include "ui/View_Kit.h"
 
 namespace {
-void SetActive(platform::Node* root, const char* path, bool active) {
-  if (platform::Node* n = root ? root->Find(path) : nullptr) n->SetActive(active);
-}
-
-void SetLabel(platform::Node* row, const char* path, const std::string& text) {
-  platform::Node* n = row ? row->Find(path) : nullptr;
-  if (auto* label = n ? n->GetComponent<platform::Label>() : nullptr) label->text = text;
-}
-
+using ui::SetActive;
+using ui::SetText;
 std::string Coloured(const platform::Color& colour, const std::string& text) {
   return std::string("<color=#").append(colour.ToHex()).append(">").append(text).append("</color>");
 }
@@ -101,8 +94,8 @@ void sPlayer_Logic::updata_PlayerAttritube() {
   platform::Node* list = AttritubuList.get();
   if (!list) return;
   platform::Node* lifeRow = list->Child(0);
-  SetLabel(lifeRow, "Text_attvalue", Coloured(colour, std::to_string(hero->nowlife)));
-  SetLabel(lifeRow, "Text_percent", Coloured(colour, Tool::Format_F2(percent) + "%"));
+  SetText(lifeRow, "Text_attvalue", Coloured(colour, std::to_string(hero->nowlife)));
+  SetText(lifeRow, "Text_percent", Coloured(colour, Tool::Format_F2(percent) + "%"));
   const int values[] = {total.attack, total.defense, total.recover};
-  for (int row = 1; row <= 3; ++row) SetLabel(list->Child(row), "Text_attvalue", std::to_string(values[row - 1]));
+  for (int row = 1; row <= 3; ++row) SetText(list->Child(row), "Text_attvalue", std::to_string(values[row - 1]));
 }

@@ -98,6 +98,20 @@ int sRoot_ConfigManger::Get_CsvMaxRow(std::string_view csvName) {
   return static_cast<int>(it->second.size());
 }
 
+bool sRoot_ConfigManger::HasRow(std::string_view csvName, int id) const {
+  const auto index = index_.find(csvName);
+  if (index == index_.end()) return false;
+  const std::string key = std::to_string(id);
+  const auto row = index->second.rowById.find(key);
+  if (row == index->second.rowById.end()) return false;
+  if (row->second > 0) return true;
+  // The header itself starts with that text; a data row may still follow it.
+  const CsvTable& table = csv_ConifgData.find(csvName)->second;
+  for (std::size_t r = 1; r < table.size(); ++r)
+    if (!table[r].empty() && table[r][0] == key) return true;
+  return false;
+}
+
 std::string sRoot_ConfigManger::GetDataByIDAndName(std::string_view Data_Name, int Data_Id, std::string_view Data_Key) {
   const auto table = csv_ConifgData.find(Data_Name);
   if (table == csv_ConifgData.end()) {

@@ -41,6 +41,9 @@ class sRoot_ConfigManger : public platform::Behaviour {
 
   // Rows of the table, header included (0 for an unknown table, with one error log per table).
   int Get_CsvMaxRow(std::string_view csvName);
+  // Whether the table has a data row (below the header) whose first cell is id
+  // in decimal. Silent: an unknown table simply has no rows.
+  bool HasRow(std::string_view csvName, int id) const;
   // The cell of column Data_Key in the first row whose first cell is Data_Id in
   // decimal (the header row included). "无此表" for an empty table, and for an
   // unknown one with one error log per table; "数据查找不到！" plus an error log

@@ -8,29 +8,21 @@
 #include "items/Item_Manager.h"
 #include "items/sItem_Logic.h"
 #include "platform/Image.h"
-#include "platform/Label.h"
 #include "platform/Node.h"
 #include "rewards/Shop_Data.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
 #include "rewards/sShop_Logic.h"
+#include "ui/View_Kit.h"
 
 namespace {
+using ui::RefOf;
+using ui::SetActive;
+using ui::SetText;
 
 Item_Manager* Items() {
   return sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
 }
-
-void SetText(const platform::NodeRef& n, const std::string& text) {
-  if (platform::Node* node = n.get())
-    if (auto* label = node->GetComponent<platform::Label>()) label->text = text;
-}
-
-void SetOn(const platform::NodeRef& n, bool on) {
-  if (platform::Node* node = n.get()) node->SetActive(on);
-}
-
-platform::NodeRef Ref(platform::Node* n) { return n ? n->Ref() : platform::NodeRef(); }
 
 }  // namespace
 
@@ -39,27 +31,27 @@ void cPanel_ItemTips::OnCreate() {
   IsOnExitDestroy = true;
   if (!uitool) return;
   const UI_Tool& t = *uitool;
-  Item_CellIcon = Ref(t.FindChildNode("Item_CellIcon"));
-  Text_Pos = Ref(t.FindChildNode("Text_Pos"));
-  Text_ItemName = Ref(t.FindChildNode("Text_ItemName"));
-  Text_Level = Ref(t.FindChildNode("Text_Level"));
-  Text_Score = Ref(t.FindChildNode("Text_Score"));
-  Item_Dic = Ref(t.FindChildNode("Item_Dic"));
-  Text_Dic = Ref(t.FindChildNode("Text_Dic"));
-  Status_Gold = Ref(t.FindChildNode("Status_Gold"));
-  Text_Gold = Ref(t.FindChildNode("Text_Gold"));
-  Status_sellPrice = Ref(t.FindChildNode("Status_sellPrice"));
-  Text_sellPrice = Ref(t.FindChildNode("Text_sellPrice"));
-  Item_ItemInfo = Ref(t.FindChildNode("Item_ItemInfo"));
-  Item_EquipInfo = Ref(t.FindChildNode("Item_EquipInfo"));
-  Item_ShopInfo = Ref(t.FindChildNode("Item_ShopInfo"));
-  Item_NormalInfo = Ref(t.FindChildNode("Item_NormalInfo"));
-  ItemCellPos = Ref(t.FindChildNode("ItemCellPos"));
-  Item_AttList = Ref(t.FindChildNode("Item_AttList"));
-  Item_RndAttList = Ref(t.FindChildNode("Item_RndAttList"));
+  Item_CellIcon = RefOf(t.FindChildNode("Item_CellIcon"));
+  Text_Pos = RefOf(t.FindChildNode("Text_Pos"));
+  Text_ItemName = RefOf(t.FindChildNode("Text_ItemName"));
+  Text_Level = RefOf(t.FindChildNode("Text_Level"));
+  Text_Score = RefOf(t.FindChildNode("Text_Score"));
+  Item_Dic = RefOf(t.FindChildNode("Item_Dic"));
+  Text_Dic = RefOf(t.FindChildNode("Text_Dic"));
+  Status_Gold = RefOf(t.FindChildNode("Status_Gold"));
+  Text_Gold = RefOf(t.FindChildNode("Text_Gold"));
+  Status_sellPrice = RefOf(t.FindChildNode("Status_sellPrice"));
+  Text_sellPrice = RefOf(t.FindChildNode("Text_sellPrice"));
+  Item_ItemInfo = RefOf(t.FindChildNode("Item_ItemInfo"));
+  Item_EquipInfo = RefOf(t.FindChildNode("Item_EquipInfo"));
+  Item_ShopInfo = RefOf(t.FindChildNode("Item_ShopInfo"));
+  Item_NormalInfo = RefOf(t.FindChildNode("Item_NormalInfo"));
+  ItemCellPos = RefOf(t.FindChildNode("ItemCellPos"));
+  Item_AttList = RefOf(t.FindChildNode("Item_AttList"));
+  Item_RndAttList = RefOf(t.FindChildNode("Item_RndAttList"));
   if (platform::Node* shop = Item_ShopInfo.get()) {
-    Text_ShopPrice = Ref(t.FindChildNode("Text_ShopPrice", shop));
-    Icon = Ref(t.FindChildNode("Icon", shop));
+    Text_ShopPrice = RefOf(t.FindChildNode("Text_ShopPrice", shop));
+    Icon = RefOf(t.FindChildNode("Icon", shop));
   }
   On_Button("Button_Back", [this] { Button_Back(); });
   On_Button("Button_Equip", [this] { Button_Equip(); });
@@ -128,12 +120,12 @@ void cPanel_ItemTips::ShowItemTips(std::shared_ptr<::Item_Data> _item_Data, int 
   const bool actions = _TipType != UI_StringData::tyep_ShopCellTips && _TipType != UI_StringData::type_NormalItemCellTips;
   if (row.type == Data_String::type_equip) {
     Pos = row.pos;
-    SetOn(Item_Dic, false);
+    SetActive(Item_Dic, false);
     SetText(Text_Score, "SCORE " + std::to_string(_item_Data->score));
     SetText(Text_Level, LevelText());
-    SetOn(Item_AttList, true);
+    SetActive(Item_AttList, true);
     if (logic) logic->Show_AttList(_item_Data, Item_AttList.get(), _TipType);
-    SetOn(Item_RndAttList, actions);
+    SetActive(Item_RndAttList, actions);
     if (actions && logic) logic->Show_RndAttList(_item_Data, Item_RndAttList.get(), _TipType);
     SetText(Text_Pos, sItem_Logic::EquipPosName(Pos));
     if (logic) SetText(Text_Gold, logic->Get_UpgradeCost(Pos));
@@ -141,21 +133,21 @@ void cPanel_ItemTips::ShowItemTips(std::shared_ptr<::Item_Data> _item_Data, int 
     SetText(Text_Score, "");
     SetText(Text_Level, "");
     SetText(Text_Pos, "");
-    SetOn(Item_AttList, false);
-    SetOn(Item_RndAttList, false);
-    SetOn(Item_Dic, true);
+    SetActive(Item_AttList, false);
+    SetActive(Item_RndAttList, false);
+    SetActive(Item_Dic, true);
     SetText(Text_Dic, row.describe);
-    SetOn(Item_ItemInfo, false);
-    if (actions) SetOn(Item_NormalInfo, row.isuse == 1);
+    SetActive(Item_ItemInfo, false);
+    if (actions) SetActive(Item_NormalInfo, row.isuse == 1);
   }
 }
 
 void cPanel_ItemTips::Groups(bool item, bool equip, bool shop, bool normal, bool level) {
-  SetOn(Item_ItemInfo, item);
-  SetOn(Item_EquipInfo, equip);
-  SetOn(Item_ShopInfo, shop);
-  SetOn(Item_NormalInfo, normal);
-  SetOn(Text_Level, level);
+  SetActive(Item_ItemInfo, item);
+  SetActive(Item_EquipInfo, equip);
+  SetActive(Item_ShopInfo, shop);
+  SetActive(Item_NormalInfo, normal);
+  SetActive(Text_Level, level);
 }
 
 void cPanel_ItemTips::Hide() {

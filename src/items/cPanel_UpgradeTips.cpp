@@ -9,15 +9,11 @@
 #include "platform/Node.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
+#include "ui/View_Kit.h"
 
 namespace {
-
-void SetText(const platform::NodeRef& n, const std::string& text) {
-  if (platform::Node* node = n.get())
-    if (auto* label = node->GetComponent<platform::Label>()) label->text = text;
-}
-
-platform::NodeRef Ref(platform::Node* n) { return n ? n->Ref() : platform::NodeRef(); }
+using ui::RefOf;
+using ui::SetText;
 
 // The copy is only a picture: tags off, so a tap on it routes nothing.
 void Untag(platform::Node* n) {
@@ -30,10 +26,10 @@ void Untag(platform::Node* n) {
 void cPanel_UpgradeTips::OnCreate() {
   IPanel::OnCreate();
   if (uitool) {
-    Text_Pos = Ref(uitool->FindChildNode("Text_Pos"));
-    Text_Level = Ref(uitool->FindChildNode("Text_Level"));
-    Text_Gold = Ref(uitool->FindChildNode("Text_Gold"));
-    ItemCellPos = Ref(uitool->FindChildNode("ItemCellPos"));
+    Text_Pos = RefOf(uitool->FindChildNode("Text_Pos"));
+    Text_Level = RefOf(uitool->FindChildNode("Text_Level"));
+    Text_Gold = RefOf(uitool->FindChildNode("Text_Gold"));
+    ItemCellPos = RefOf(uitool->FindChildNode("ItemCellPos"));
     if (platform::Node* list = uitool->FindChildNode("Item_AttList"))
       if (list->ChildCount() > 0 && list->Child(0)->ChildCount() > 1) Attvalue = list->Child(0)->Child(1)->Ref();
   }

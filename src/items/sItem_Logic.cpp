@@ -13,18 +13,22 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ScrollRect.h"
+#include "platform/Templates.h"
 #include "player/Attribute_Manager.h"
 #include "player/IMsgTipView.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
-#include "ui/UiPlatform.h"
 #include "ui/cPanel_Tips.h"
 #include "ui/sRed_Logic.h"
 #include "talents/sTalent_Logic.h"
+#include "ui/View_Kit.h"
 
 sItem_Logic* sItem_Logic::instance = nullptr;
 
 namespace {
+using ui::LabelAt;
+using ui::LabelOf;
+using ui::SetText;
 
 constexpr const char* kAttributeNames[] = {"life",     "attack",   "defense",     "hitlev", "dodgelev",
                                            "critilev", "critidmg", "attackspeed", "recover"};
@@ -34,17 +38,6 @@ constexpr int kTalentMaterial = 2;
 Item_Manager* Items() {
   return sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
 }
-
-platform::Label* LabelAt(platform::Node* parent, const char* path) {
-  platform::Node* n = parent ? parent->Find(path) : nullptr;
-  return n ? n->GetComponent<platform::Label>() : nullptr;
-}
-
-void SetText(platform::Node* parent, const char* path, const std::string& text) {
-  if (platform::Label* label = LabelAt(parent, path)) label->text = text;
-}
-
-platform::Label* LabelOf(platform::Node* n) { return n ? n->GetComponent<platform::Label>() : nullptr; }
 
 // The first character (a whole UTF-8 sequence) of each of the last two words.
 std::string Initials(const std::string& name) {
@@ -165,7 +158,7 @@ void sItem_Logic::Creat_EquipedList(
 platform::Node* sItem_Logic::Instantiate_ItemCell(const std::shared_ptr<Item_Data>& _Item_Data,
                                                   platform::Node* Ptransform, bool isEuqit) {
   if (!_Item_Data || !_Item_Data->item_basedata) return nullptr;
-  platform::Node* cell = ui::Instantiate(path, Ptransform);
+  platform::Node* cell = platform::Templates::Instantiate(path, Ptransform);
   if (!cell) return nullptr;
   Set_ItemData(cell, _Item_Data, isEuqit);
   return cell;

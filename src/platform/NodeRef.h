@@ -19,8 +19,11 @@ class NodeRef {
   Node& operator*() const { return *get(); }
 
   void reset() { weak_.reset(); raw_ = nullptr; }
-  // Same node (destroyed or not).
-  friend bool operator==(const NodeRef& a, const NodeRef& b) { return a.raw_ == b.raw_; }
+  // Same node (destroyed or not). Compared by the shared owner this handle keeps
+  // alive, not by address: a new node may be built where a destroyed one lay.
+  friend bool operator==(const NodeRef& a, const NodeRef& b) {
+    return !a.weak_.owner_before(b.weak_) && !b.weak_.owner_before(a.weak_);
+  }
 
  private:
   std::weak_ptr<Node> weak_;

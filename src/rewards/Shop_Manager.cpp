@@ -7,7 +7,6 @@
 #include "core/Data_String.h"
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_InitRoot.h"
-#include "core/sRoot_LanguageConfig.h"
 #include "items/Item_Manager.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
@@ -16,6 +15,7 @@
 #include "rewards/TimeController.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
+#include "ui/View_Kit.h"
 
 namespace {
 
@@ -142,8 +142,7 @@ int Shop_Manager::Buy_Item(const std::shared_ptr<Shop_BaseData>& _shop_basedata)
   const auto offer = Dic_NowShop->find(_shop_basedata->id);
   if (offer != Dic_NowShop->end() && offer->second) offer->second->isSell = 0;
   if (IAwardView::instance) {
-    std::string title;
-    if (sRoot_LanguageConfig::instance) title = sRoot_LanguageConfig::instance->Get_LanuageStr(23).value_or("");
+    const std::string title = ui::Text(23);
     IAwardView::instance->AwardTips(_shop_basedata->itemid, _shop_basedata->sellnum, title);
   }
   Save_ShopListData();

@@ -4,8 +4,6 @@
 
 #include "core/Data_String.h"
 #include "core/sRoot_InitRoot.h"
-#include "core/sRoot_LanguageConfig.h"
-#include "platform/Label.h"
 #include "platform/Node.h"
 #include "player/IMsgTipView.h"
 #include "rewards/Shop_Manager.h"
@@ -13,13 +11,10 @@
 #include "rewards/sShop_Logic.h"
 #include "ui/UIEvent.h"
 #include "ui/UI_Manager.h"
+#include "ui/View_Kit.h"
 
 namespace {
-
-void SetText(const platform::NodeRef& n, const std::string& text) {
-  if (platform::Node* node = n.get())
-    if (auto* label = node->GetComponent<platform::Label>()) label->text = text;
-}
+using ui::SetText;
 
 }  // namespace
 
@@ -48,8 +43,7 @@ void cPanel_Shop::OnEner() {
 }
 
 void cPanel_Shop::Re_Time() {
-  std::string label;
-  if (sRoot_LanguageConfig::instance) label = sRoot_LanguageConfig::instance->Get_LanuageStr(5).value_or("");
+  std::string label = ui::Text(5);
   SetText(Text_Dic, label + TimeController::DifferTimeSpan_IsDay(TimeController::NowTimeZero_TimeStamp()));
 }
 

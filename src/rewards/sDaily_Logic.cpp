@@ -5,13 +5,11 @@
 #include "core/Data_String.h"
 #include "core/UI_StringData.h"
 #include "core/sRoot_InitRoot.h"
-#include "core/sRoot_LanguageConfig.h"
 #include "items/Item_BaseData.h"
 #include "items/Item_Data.h"
 #include "items/Item_Manager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "rewards/Daily_Manager.h"
@@ -19,18 +17,15 @@
 #include "rewards/TimeController.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
+#include "ui/View_Kit.h"
 
 sDaily_Logic* sDaily_Logic::instance = nullptr;
 
 namespace {
+using ui::SetText;
 
 Daily_Manager* Daily() {
   return sRoot_InitRoot::instance ? sRoot_InitRoot::instance->daily_manager.get() : nullptr;
-}
-
-void SetText(platform::Node* n, const std::string& text) {
-  if (n)
-    if (auto* label = n->GetComponent<platform::Label>()) label->text = text;
 }
 
 }  // namespace
@@ -90,8 +85,7 @@ void sDaily_Logic::Received_DailyAward() {
 
 void sDaily_Logic::Get_TotalDailyReceived() {
   Daily_Manager* daily = Daily();
-  std::string title;
-  if (sRoot_LanguageConfig::instance) title = sRoot_LanguageConfig::instance->Get_LanuageStr(4).value_or("");
+  const std::string title = ui::Text(4);
   SetText(tMP_Text.get(), title + "(" + std::to_string(daily ? daily->Get_TotalDailyReceived() : 0) + "/" +
                               std::to_string(Data_String::dailyMaxDay) + ")");
 }

@@ -4,9 +4,7 @@
 
 #include "core/Data_String.h"
 #include "core/sRoot_InitRoot.h"
-#include "core/sRoot_LanguageConfig.h"
 #include "platform/Image.h"
-#include "platform/Label.h"
 #include "platform/Node.h"
 #include "player/IMsgTipView.h"
 #include "skills/Buff_BaseData.h"
@@ -15,20 +13,12 @@
 #include "talents/Talent_Manager.h"
 #include "talents/sTalent_Logic.h"
 #include "ui/UI_Manager.h"
+#include "ui/View_Kit.h"
 
 namespace {
-
-std::string Text(int id) {
-  if (!sRoot_LanguageConfig::instance) return "";
-  return sRoot_LanguageConfig::instance->Get_LanuageStr(id).value_or("");
-}
-
-void SetText(const platform::NodeRef& n, const std::string& text) {
-  if (platform::Node* node = n.get())
-    if (auto* label = node->GetComponent<platform::Label>()) label->text = text;
-}
-
-platform::NodeRef RefOf(platform::Node* n) { return n ? n->Ref() : platform::NodeRef(); }
+using ui::RefOf;
+using ui::SetText;
+using ui::Text;
 
 void RefreshMarks() {
   if (sTalent_Logic::instance) sTalent_Logic::instance->Show_AddIconToList();

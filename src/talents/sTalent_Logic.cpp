@@ -8,7 +8,6 @@
 #include "items/Item_Manager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Label.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/ScrollRect.h"
@@ -19,25 +18,19 @@
 
 #include "ui/sRed_Logic.h"
 #include "items/sItem_Logic.h"
+#include "ui/View_Kit.h"
 
 sTalent_Logic* sTalent_Logic::instance = nullptr;
 
 namespace {
+using ui::SetActive;
+using ui::SetText;
 
 Talent_Manager* Talents() {
   return sRoot_InitRoot::instance ? sRoot_InitRoot::instance->talent_manager.get() : nullptr;
 }
 
 platform::Node* Child(platform::Node* cell, const char* name) { return cell ? cell->Find(name) : nullptr; }
-
-void SetText(platform::Node* n, const std::string& text) {
-  if (n)
-    if (auto* label = n->GetComponent<platform::Label>()) label->text = text;
-}
-
-void SetShown(platform::Node* n, bool shown) {
-  if (n) n->SetActive(shown);
-}
 
 }  // namespace
 
@@ -104,7 +97,7 @@ void sTalent_Logic::Create_SkillList() {
         });
       }
     cell->SetName(std::to_string(id));
-    SetShown(Child(cell, "Image_CanAdd"), false);
+    SetActive(Child(cell, "Image_CanAdd"), false);
     talent->sprite_icon = std::string(UI_StringData::Res_TalentPath) + std::to_string(id);
     if (platform::Node* icon = Child(cell, "Image_Talenticon"))
       if (auto* image = icon->GetComponent<platform::Image>()) image->SetSprite(talent->sprite_icon);
@@ -133,7 +126,7 @@ bool sTalent_Logic::Show_AddIconToList() {
     platform::Node* mark = Child(cell, "Image_CanAdd");
     // No point left: the labels stay as they were.
     if (talents->ResidueTalentPoint <= 0) {
-      SetShown(mark, false);
+      SetActive(mark, false);
       continue;
     }
     const auto talent = player_talentList->find(id);
@@ -144,7 +137,7 @@ bool sTalent_Logic::Show_AddIconToList() {
     if (level < row.maxlevel && talents->UsedTalentPoint >= row.needpoint)
       canAdd = money && money->Condition_Gold(row.money) && items &&
                items->IsCondition_Item(row.unlockitem, row.num * talent->second->nowLevel + 1);
-    SetShown(mark, canAdd);
+    SetActive(mark, canAdd);
     if (canAdd) ++shown;
     SetText(Child(cell, "Text_point"), std::to_string(level) + "/" + std::to_string(row.maxlevel));
   }

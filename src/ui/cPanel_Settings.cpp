@@ -14,6 +14,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/sRoot_MsgTip.h"
 #include "ui/sRoot_SoundManger.h"
+#include "ui/View_Kit.h"
 
 namespace {
 
@@ -38,16 +39,9 @@ void cPanel_Settings::Wire(std::string_view path, std::function<void()> action) 
   });
 }
 
-void cPanel_Settings::SetText(std::string_view path, const std::string& text) {
-  platform::Node* view = View();
-  if (platform::Node* node = view ? view->Find(path) : nullptr)
-    if (auto* label = node->GetComponent<platform::Label>()) label->text = text;
-}
+void cPanel_Settings::SetText(std::string_view path, const std::string& text) { ui::SetText(View(), path, text); }
 
-void cPanel_Settings::SetActive(std::string_view path, bool active) {
-  platform::Node* view = View();
-  if (platform::Node* node = view ? view->Find(path) : nullptr) node->SetActive(active);
-}
+void cPanel_Settings::SetActive(std::string_view path, bool active) { ui::SetActive(View(), path, active); }
 
 void cPanel_Settings::OnCreate() {
   IPanel::OnCreate();

@@ -12,25 +12,15 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "ui/UI_Manager.h"
+#include "ui/View_Kit.h"
 
 cPanel_Tips::ItemCellFactory cPanel_Tips::MakeItemCell;
 
 namespace {
-
-platform::NodeRef RefOf(platform::Node* node) { return node ? node->Ref() : platform::NodeRef(); }
-
-platform::Label* LabelOf(const platform::NodeRef& ref) {
-  platform::Node* n = ref.get();
-  return n ? n->GetComponent<platform::Label>() : nullptr;
-}
-
-void SetShown(const platform::NodeRef& ref, bool shown) {
-  if (platform::Node* n = ref.get()) n->SetActive(shown);
-}
-
-void SetText(const platform::NodeRef& ref, const std::string& text) {
-  if (platform::Label* label = LabelOf(ref)) label->text = text;
-}
+using ui::LabelOf;
+using ui::RefOf;
+using ui::SetActive;
+using ui::SetText;
 
 // A button that is waiting shows at half strength, so the player sees why it does not answer.
 void SetUsable(const platform::NodeRef& ref, bool usable) {
@@ -63,8 +53,8 @@ void cPanel_Tips::OnCreate() {
 void cPanel_Tips::ShowAwardTips(const std::vector<std::shared_ptr<::Item_Data>>* _item_List, const std::string& title,
                                 const std::string& content, float closeTime) {
   if (_item_List) {
-    SetShown(Text_title, true);
-    SetShown(Text_content, false);
+    SetActive(Text_title, true);
+    SetActive(Text_content, false);
     if (platform::Node* list = AwardList.get())
       for (const auto& item : *_item_List) {
         if (!item) continue;
@@ -74,8 +64,8 @@ void cPanel_Tips::ShowAwardTips(const std::vector<std::shared_ptr<::Item_Data>>*
     SetText(Text_title, title);
   }
   if (!content.empty()) {
-    SetShown(Text_title, true);
-    SetShown(Text_content, true);
+    SetActive(Text_title, true);
+    SetActive(Text_content, true);
     SetText(Text_title, title);
     SetText(Text_content, content);
     SetUsable(Btn_Back, false);

@@ -29,6 +29,20 @@ TEST_F(ConfigFixture, LookupFindsTheFirstRowOfAnIdHeaderIncluded) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "数据查找不到>>>:t,表id：:7,字段：:hp"));
 }
 
+TEST_F(ConfigFixture, HasRowSeesDataRowsOnlyAndNeverLogs) {
+  // The header's first cell reads "5" and "9"; 5 also has a data row, 9 does not.
+  config.AddTable("t", "5,name\r\n3,first\r\n\r\n5,five\r\n07,seven\r\n");
+  config.AddTable("nine", "9,name\r\n1,one\r\n");
+  LogCapture log;
+  EXPECT_TRUE(config.HasRow("t", 3));
+  EXPECT_TRUE(config.HasRow("t", 5));
+  EXPECT_FALSE(config.HasRow("t", 7));  // "07" is not 7 in decimal
+  EXPECT_FALSE(config.HasRow("nine", 9));
+  EXPECT_TRUE(config.HasRow("nine", 1));
+  EXPECT_FALSE(config.HasRow("unknown", 1));
+  EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+}
+
 TEST_F(ConfigFixture, MissingRowOrColumnGivesTheNotFoundTextAndOneErrorEach) {
   config.AddTable("t", "id,name\r\n1,a\r\n2\r\n");
   LogCapture log;

@@ -36,6 +36,26 @@ TEST_F(NodeTest, HandlesReadFalseOnceTheNodeOrAnAncestorIsDestroyed) {
   EXPECT_EQ(Root()->ChildCount(), 0);
 }
 
+TEST_F(NodeTest, AHandleNeverEqualsANewNodeBuiltAtItsOldAddress) {
+  Node* gone = Node::Create("Gone");
+  const NodeRef old = gone->Ref();
+  const NodeRef copy = old;
+  Destroy(gone);
+  platform::Engine::Frame(0.0);  // the node's memory is freed here
+  EXPECT_EQ(old, copy);
+  EXPECT_FALSE(old == NodeRef());
+  // The allocator usually hands the freed block to the next node of the same size.
+  Node* reused = nullptr;
+  for (int i = 0; i < 64 && !reused; ++i) {
+    Node* fresh = Node::Create("Fresh");
+    if (fresh == gone) reused = fresh;
+  }
+  if (!reused) GTEST_SKIP() << "the allocator did not reuse the address (sanitizer quarantine)";
+  EXPECT_FALSE(old);
+  EXPECT_FALSE(reused->Ref() == old);
+  EXPECT_EQ(reused->Ref(), reused->Ref());
+}
+
 TEST_F(NodeTest, ANodeMadeUnderADestroyedParentIsBornDestroyed) {
   Node* bar = Node::Create("Bar");
   platform::Destroy(bar);

@@ -152,6 +152,7 @@ void sRoot_SaveManager::Save() {
 }
 
 std::string sRoot_SaveManager::Save_Text() {
+  if (closed_) return {};
   if (inPlay_) Stamp_Logout();
   platform::SaveStore& store = Store();
   store.BeginBatch();

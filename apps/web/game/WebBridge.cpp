@@ -35,7 +35,9 @@ void WebBridge::PageHidden() {
 
 std::string WebBridge::PendingSaveText() {
   sRoot_SaveManager* save = sRoot_SaveManager::instance;
-  if (!save || save->SaveRequest <= 0 || save->SaveMode != 0) return "";
+  // A closed save (an import or a restore replaced it) must not be journalled
+  // over the file that replaced it.
+  if (!save || save->WritesClosed() || save->SaveRequest <= 0 || save->SaveMode != 0) return "";
   return save->Save_Text();
 }
 

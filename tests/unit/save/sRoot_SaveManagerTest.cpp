@@ -262,3 +262,29 @@ TEST_F(SaveFixture, NegativeBalancesThatPlayMakesLoadAsSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The page journals what the next write would hold: the same text, but no
+// file is written, and nothing once an import or restore closed the save.
+TEST_F(SaveFixture, SaveTextIsTheNextWriteWithoutWritingAndNothingOnceClosed) {
+  GameServices::Start();
+  sRoot_SaveManager& save = *sRoot_SaveManager::instance;
+  const std::string onDisk = ReadWhole(File());
+  Record().GemNum = 4321;
+  const std::string text = save.Save_Text();
+  EXPECT_EQ(ReadWhole(File()), onDisk) << "journalling writes no file";
+  save.Save_Now();
+  EXPECT_EQ(ReadWhole(File()), text) << "the journal holds what the write then wrote";
+  EXPECT_EQ(FileStore().LoadInt("GemNum"), 4321);
+
+  save.Close_Writes();
+  EXPECT_EQ(save.Save_Text(), "");
+}

@@ -282,12 +282,17 @@
       else if (al.endsWith("Right")) x = left + cmd.w - widths[i];
       else x = left + cmd.w / 2 - widths[i] / 2;
       const y = y0 + i * lineH;
-      for (const [word, col, w] of line) {
+      // Words of one colour go out in one call: painting text is most of the
+      // drawing in a software canvas, and it pays per call.
+      for (let j = 0; j < line.length;) {
+        const col = line[j][1];
+        let text = "", w = 0;
+        for (; j < line.length && line[j][1] === col; j++) { text += line[j][0]; w += line[j][2]; }
         // A soft shadow keeps light text readable on busy pictures.
         ctx.fillStyle = "rgba(5,3,10,0.55)";
-        ctx.fillText(word, x + fs * 0.04, y + fs * 0.06);
+        ctx.fillText(text, x + fs * 0.04, y + fs * 0.06);
         ctx.fillStyle = colour(col);
-        ctx.fillText(word, x, y);
+        ctx.fillText(text, x, y);
         x += w;
       }
     });

@@ -17,6 +17,23 @@
 template <class T>
 concept Record_HasFields = requires { T::Fields(); };
 
+// The shapes of field a record can hold, shared by its JSON and text forms.
+namespace record_shape {
+template <class V> struct IsSharedPtr : std::false_type {};
+template <class V> struct IsSharedPtr<std::shared_ptr<V>> : std::true_type {};
+template <class V> struct IsOptional : std::false_type {};
+template <class V> struct IsOptional<std::optional<V>> : std::true_type {};
+template <class V> struct IsVector : std::false_type {};
+template <class V, class A> struct IsVector<std::vector<V, A>> : std::true_type {};
+template <class V> struct IsArray : std::false_type {};
+template <class V, std::size_t N> struct IsArray<std::array<V, N>> : std::true_type {};
+template <class V>
+inline constexpr bool IsMap = requires {
+  typename V::key_type;
+  typename V::mapped_type;
+};
+}  // namespace record_shape
+
 class Record_Json {
  public:
   template <class V>
@@ -28,20 +45,6 @@ class Record_Json {
   template <class V>
   static bool FromJson(const nlohmann::json& value, V& out);
 
- private:
-  template <class V> struct IsSharedPtr : std::false_type {};
-  template <class V> struct IsSharedPtr<std::shared_ptr<V>> : std::true_type {};
-  template <class V> struct IsOptional : std::false_type {};
-  template <class V> struct IsOptional<std::optional<V>> : std::true_type {};
-  template <class V> struct IsVector : std::false_type {};
-  template <class V, class A> struct IsVector<std::vector<V, A>> : std::true_type {};
-  template <class V> struct IsArray : std::false_type {};
-  template <class V, std::size_t N> struct IsArray<std::array<V, N>> : std::true_type {};
-  template <class V>
-  static constexpr bool IsMap = requires {
-    typename V::key_type;
-    typename V::mapped_type;
-  };
 };
 
 template <class V>
@@ -51,14 +54,14 @@ nlohmann::json Record_Json::ToJson(const V& value) {
     return nlohmann::json(value);
   } else if constexpr (std::is_enum_v<V>) {
     return nlohmann::json(static_cast<std::underlying_type_t<V>>(value));
-  } else if constexpr (IsSharedPtr<V>::value || IsOptional<V>::value) {
+  } else if constexpr (record_shape::IsSharedPtr<V>::value || record_shape::IsOptional<V>::value) {
     if (!value) return nlohmann::json(nullptr);
     return ToJson(*value);
-  } else if constexpr (IsVector<V>::value || IsArray<V>::value) {
+  } else if constexpr (record_shape::IsVector<V>::value || record_shape::IsArray<V>::value) {
     nlohmann::json array = nlohmann::json::array();
     for (const auto& element : value) array.push_back(ToJson(element));
     return array;
-  } else if constexpr (IsMap<V>) {
+  } else if constexpr (record_shape::IsMap<V>) {
     nlohmann::json pairs = nlohmann::json::array();
     for (const auto& [key, element] : value) pairs.push_back(nlohmann::json::array({ToJson(key), ToJson(element)}));
     return pairs;
@@ -108,7 +111,7 @@ bool Record_Json::FromJson(const nlohmann::json& value, V& out) {
     if (!FromJson(value, raw)) return false;
     out = static_cast<V>(raw);
     return true;
-  } else if constexpr (IsSharedPtr<V>::value) {
+  } else if constexpr (record_shape::IsSharedPtr<V>::value) {
     if (value.is_null()) {
       out.reset();
       return true;
@@ -118,12 +121,12 @@ bool Record_Json::FromJson(const nlohmann::json& value, V& out) {
     const bool fits = FromJson(value, *made);
     // Maps and records of the right shape are kept with what fitted.
     bool keep = fits;
-    if constexpr (IsMap<E>) keep = keep || value.is_array();
+    if constexpr (record_shape::IsMap<E>) keep = keep || value.is_array();
     else if constexpr (Record_HasFields<E>) keep = keep || value.is_object();
     if (!keep) return false;
     out = std::move(made);
     return fits;
-  } else if constexpr (IsOptional<V>::value) {
+  } else if constexpr (record_shape::IsOptional<V>::value) {
     if (value.is_null()) {
       out.reset();
       return true;
@@ -132,7 +135,7 @@ bool Record_Json::FromJson(const nlohmann::json& value, V& out) {
     if (!FromJson(value, made)) return false;
     out = std::move(made);
     return true;
-  } else if constexpr (IsVector<V>::value) {
+  } else if constexpr (record_shape::IsVector<V>::value) {
     if (!value.is_array()) return false;
     V made;
     made.reserve(value.size());
@@ -143,14 +146,14 @@ bool Record_Json::FromJson(const nlohmann::json& value, V& out) {
     }
     out = std::move(made);
     return true;
-  } else if constexpr (IsArray<V>::value) {
+  } else if constexpr (record_shape::IsArray<V>::value) {
     if (!value.is_array() || value.size() > out.size()) return false;
     V made{};
     for (std::size_t i = 0; i < value.size(); ++i)
       if (!FromJson(value[i], made[i])) return false;
     out = made;
     return true;
-  } else if constexpr (IsMap<V>) {
+  } else if constexpr (record_shape::IsMap<V>) {
     if (!value.is_array()) return false;
     V made;
     bool fits = true;
@@ -164,7 +167,7 @@ bool Record_Json::FromJson(const nlohmann::json& value, V& out) {
       // An entry whose value fits only in part is kept with what fitted.
       if (!FromJson(pair[1], element)) {
         fits = false;
-        if constexpr (IsSharedPtr<typename V::mapped_type>::value) {
+        if constexpr (record_shape::IsSharedPtr<typename V::mapped_type>::value) {
           if (!element) continue;
         } else {
           continue;

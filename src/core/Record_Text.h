@@ -43,20 +43,6 @@ class Record_Text {
   }
 
  private:
-  template <class V> struct IsSharedPtr : std::false_type {};
-  template <class V> struct IsSharedPtr<std::shared_ptr<V>> : std::true_type {};
-  template <class V> struct IsOptional : std::false_type {};
-  template <class V> struct IsOptional<std::optional<V>> : std::true_type {};
-  template <class V> struct IsVector : std::false_type {};
-  template <class V, class A> struct IsVector<std::vector<V, A>> : std::true_type {};
-  template <class V> struct IsArray : std::false_type {};
-  template <class V, std::size_t N> struct IsArray<std::array<V, N>> : std::true_type {};
-  template <class V>
-  static constexpr bool IsMap = requires {
-    typename V::key_type;
-    typename V::mapped_type;
-  };
-
   template <class I>
   static void WriteInteger(I value, std::string& out) {
     char buffer[24];
@@ -96,10 +82,10 @@ void Record_Text::Write(const V& value, std::string& out) {
     WriteString(value, out);
   } else if constexpr (std::is_enum_v<V>) {
     WriteInteger(static_cast<std::underlying_type_t<V>>(value), out);
-  } else if constexpr (IsSharedPtr<V>::value || IsOptional<V>::value) {
+  } else if constexpr (record_shape::IsSharedPtr<V>::value || record_shape::IsOptional<V>::value) {
     if (!value) out += "null";
     else Write(*value, out);
-  } else if constexpr (IsVector<V>::value || IsArray<V>::value) {
+  } else if constexpr (record_shape::IsVector<V>::value || record_shape::IsArray<V>::value) {
     out += '[';
     bool first = true;
     for (const auto& element : value) {
@@ -108,7 +94,7 @@ void Record_Text::Write(const V& value, std::string& out) {
       Write(element, out);
     }
     out += ']';
-  } else if constexpr (IsMap<V>) {
+  } else if constexpr (record_shape::IsMap<V>) {
     out += '[';
     bool first = true;
     for (const auto& [key, element] : value) {

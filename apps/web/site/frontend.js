@@ -143,8 +143,18 @@
     ctx.closePath();
   }
 
+  // "#RRGGBBAA" -> rgba(), remembered: the same few colours come every frame.
+  const colours = new Map();
   function colour(c) {
-    // "#RRGGBBAA" -> rgba()
+    let css = colours.get(c);
+    if (css === undefined) {
+      if (colours.size > 1000) colours.clear();
+      css = cssColour(c);
+      colours.set(c, css);
+    }
+    return css;
+  }
+  function cssColour(c) {
     if (!c || c.length < 7) return "#fff";
     const r = parseInt(c.substr(1, 2), 16), g = parseInt(c.substr(3, 2), 16), b = parseInt(c.substr(5, 2), 16);
     const a = c.length >= 9 ? parseInt(c.substr(7, 2), 16) / 255 : 1;
@@ -218,11 +228,37 @@
 
   const FONT = 'system-ui, -apple-system, "Segoe UI", Roboto, "Noto Sans", "Noto Sans CJK SC", sans-serif';
 
-  // Splits runs into lines: explicit line breaks, then word wrap to the rect width.
+  // Text is set at a few font sizes only, a quarter octave apart, and scaled
+  // to the exact size by the transform. A canvas builds a new font (metrics,
+  // shaping caches) for every size it sees, which costs about a millisecond,
+  // and a label that grows or shrinks in a tween would see a new size every
+  // frame.
+  function fontStep(fs) { return Math.pow(2, Math.round(Math.log2(fs) * 4) / 4); }
+
+  // Widths at the current font. Measuring is the dearest part of setting
+  // text, and the same words come back every frame.
+  const widthCache = new Map();
+  let fontSize = 0;
+  function setFont(fs) {
+    if (fs === fontSize) return;
+    fontSize = fs;
+    ctx.font = `600 ${fs}px ${FONT}`;
+  }
+  function textWidth(text) {
+    const key = fontSize + "|" + text;
+    let w = widthCache.get(key);
+    if (w === undefined) {
+      if (widthCache.size > 4000) widthCache.clear();
+      w = ctx.measureText(text).width;
+      widthCache.set(key, w);
+    }
+    return w;
+  }
+
+  // Splits runs into lines: explicit line breaks, then word wrap to the width.
   function layoutText(runs, width) {
     const lines = [[]];
     const widths = [0];
-    const space = ctx.measureText(" ").width;
     for (const [text, col] of runs) {
       const parts = String(text).split("\n");
       parts.forEach((part, pi) => {
@@ -230,7 +266,7 @@
         const words = part.split(/(\s+)/);
         for (const word of words) {
           if (word === "") continue;
-          const w = ctx.measureText(word).width;
+          const w = textWidth(word);
           let li = lines.length - 1;
           if (widths[li] > 0 && widths[li] + w > width && !/^\s+$/.test(word)) {
             lines.push([]); widths.push(0); li++;
@@ -241,7 +277,6 @@
         }
       });
     }
-    void space;
     return { lines, widths };
   }
 
@@ -249,53 +284,60 @@
   function widestLine(runs) {
     let widest = 0;
     for (const line of runs.map(([t]) => String(t)).join("").split("\n"))
-      widest = Math.max(widest, ctx.measureText(line).width);
+      widest = Math.max(widest, textWidth(line));
     return widest;
   }
 
   function drawText(cmd) {
+    const runs = cmd.runs || [];
     let fs = Math.max(1, cmd.fs || 36);
-    ctx.font = `600 ${fs}px ${FONT}`;
+    let font = fontStep(fs);
+    setFont(font);
     if (cmd.fit) {
       // Shrunk to fit its box: a long number or name never runs into its neighbours.
-      const widest = widestLine(cmd.runs || []);
-      const lines = String((cmd.runs || []).map(([t]) => t).join("")).split("\n").length;
+      const widest = widestLine(runs) * fs / font;
+      const lines = String(runs.map(([t]) => t).join("")).split("\n").length;
       const byWidth = widest > cmd.w ? cmd.w / widest : 1;
       const byHeight = lines * fs * 1.2 > cmd.h ? cmd.h / (lines * fs * 1.2) : 1;
       const k = Math.min(byWidth, byHeight);
-      if (k < 1) { fs = Math.max(1, Math.floor(fs * k)); ctx.font = `600 ${fs}px ${FONT}`; }
+      if (k < 1) { fs = Math.max(1, Math.floor(fs * k)); font = fontStep(fs); setFont(font); }
     }
+    // From here on, units of the font: the box is scaled by font / fs.
+    const k = fs / font;
+    const w = cmd.w / k, h = cmd.h / k;
+    const left = cmd.x - cmd.w / 2, top = -cmd.y - cmd.h / 2;
+    ctx.setTransform(scale * k, 0, 0, scale * k, canvas.width / 2 + left * scale, canvas.height / 2 + top * scale);
     ctx.textBaseline = "middle";
     ctx.textAlign = "left";
-    const left = cmd.x - cmd.w / 2, top = -cmd.y - cmd.h / 2;
-    const { lines, widths } = layoutText(cmd.runs || [], cmd.w + 1);
-    const lineH = fs * 1.2;
+    const { lines, widths } = layoutText(runs, (cmd.w + 1) / k);
+    const lineH = font * 1.2;
     const al = cmd.al || "MiddleCenter";
     const blockH = lines.length * lineH;
     let y0;
-    if (al.startsWith("Upper")) y0 = top + lineH / 2;
-    else if (al.startsWith("Lower")) y0 = top + cmd.h - blockH + lineH / 2;
-    else y0 = top + cmd.h / 2 - blockH / 2 + lineH / 2;
+    if (al.startsWith("Upper")) y0 = lineH / 2;
+    else if (al.startsWith("Lower")) y0 = h - blockH + lineH / 2;
+    else y0 = h / 2 - blockH / 2 + lineH / 2;
     lines.forEach((line, i) => {
       let x;
-      if (al.endsWith("Left")) x = left;
-      else if (al.endsWith("Right")) x = left + cmd.w - widths[i];
-      else x = left + cmd.w / 2 - widths[i] / 2;
+      if (al.endsWith("Left")) x = 0;
+      else if (al.endsWith("Right")) x = w - widths[i];
+      else x = w / 2 - widths[i] / 2;
       const y = y0 + i * lineH;
       // Words of one colour go out in one call: painting text is most of the
       // drawing in a software canvas, and it pays per call.
       for (let j = 0; j < line.length;) {
         const col = line[j][1];
-        let text = "", w = 0;
-        for (; j < line.length && line[j][1] === col; j++) { text += line[j][0]; w += line[j][2]; }
+        let text = "", tw = 0;
+        for (; j < line.length && line[j][1] === col; j++) { text += line[j][0]; tw += line[j][2]; }
         // A soft shadow keeps light text readable on busy pictures.
         ctx.fillStyle = "rgba(5,3,10,0.55)";
-        ctx.fillText(text, x + fs * 0.04, y + fs * 0.06);
+        ctx.fillText(text, x + font * 0.04, y + font * 0.06);
         ctx.fillStyle = colour(col);
         ctx.fillText(text, x, y);
-        x += w;
+        x += tw;
       }
     });
+    ctx.setTransform(scale, 0, 0, scale, canvas.width / 2, canvas.height / 2);
   }
 
   function draw(list) {
@@ -304,6 +346,7 @@
     ctx.fillRect(0, 0, canvas.width, canvas.height);
     // Reference units, origin at the centre; y is flipped per command.
     ctx.setTransform(scale, 0, 0, scale, canvas.width / 2, canvas.height / 2);
+    fontSize = 0;   // a resized canvas or a restored state has its own font
     let depth = 0;
     for (const cmd of list) {
       switch (cmd.k) {
@@ -316,7 +359,7 @@
           ctx.rect(cmd.x - cmd.w / 2, -cmd.y - cmd.h / 2, cmd.w, cmd.h);
           ctx.clip();
           break;
-        case "cq": if (depth > 0) { ctx.restore(); depth--; } break;
+        case "cq": if (depth > 0) { ctx.restore(); depth--; fontSize = 0; } break;
       }
     }
     while (depth-- > 0) ctx.restore();

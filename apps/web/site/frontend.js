@@ -255,12 +255,33 @@
     return w;
   }
 
+  // Full-width punctuation (the record line's colon) is drawn in its plain
+  // form where no font of the device has it, rather than as an empty box.
+  const FULL_WIDTH = /[\uFF01-\uFF5E]/;
+  const missingGlyph = new Map();
+  function drawable(text) {
+    if (!FULL_WIDTH.test(text)) return text;
+    return text.replace(/[\uFF01-\uFF5E]/g, (c) => {
+      let missing = missingGlyph.get(c);
+      if (missing === undefined) {
+        const saved = ctx.font;
+        ctx.font = `600 100px ${FONT}`;
+        // A glyph no font has is drawn as the first font's empty box, which is
+        // as wide as that of a code point nobody draws.
+        missing = ctx.measureText(c).width === ctx.measureText("\uE0FF").width;
+        ctx.font = saved;
+        missingGlyph.set(c, missing);
+      }
+      return missing ? String.fromCharCode(c.charCodeAt(0) - 0xFEE0) + " " : c;
+    });
+  }
+
   // Splits runs into lines: explicit line breaks, then word wrap to the width.
   function layoutText(runs, width) {
     const lines = [[]];
     const widths = [0];
     for (const [text, col] of runs) {
-      const parts = String(text).split("\n");
+      const parts = drawable(String(text)).split("\n");
       parts.forEach((part, pi) => {
         if (pi > 0) { lines.push([]); widths.push(0); }
         const words = part.split(/(\s+)/);

@@ -1,5 +1,6 @@
 #include "battle/Dungeon_Manager.h"
 
+#include <iterator>
 #include <string>
 
 #include "battle/Battle_Manager.h"
@@ -30,9 +31,24 @@ void Dungeon_Manager::Get_DungeonSaveDave() {
 }
 
 std::shared_ptr<Dungeon_BaseData> Dungeon_Manager::Get_DungeonBaseData(int Dungeonid) {
+  if (const auto it = data_dungeonlist.find(Dungeonid); it != data_dungeonlist.end()) return it->second;
+  // Every layer has its own row, up to 20,000 of them; kept for the whole run they grew the heap by about
+  // 200 bytes a layer for as long as the descent went on. Rows never change, so one dropped here is read
+  // again, equal, should a defeat lead back to it.
+  if (data_dungeonlist.size() >= RowsKeptMax) Trim_DungeonRows();
   auto& rows = Data_GetValue::GetTableData_To_Class(Dungeonid, Data_String::dungeon_type, data_dungeonlist,
                                                     std::make_shared<Dungeon_BaseData>());
   return rows[Dungeonid];
+}
+
+void Dungeon_Manager::Trim_DungeonRows() {
+  // The board deals a few layers ahead of the current one; those behind are not asked for again
+  // until a defeat sends the hero back.
+  constexpr int Ahead = static_cast<int>(RowsKeptMax / 2);
+  for (auto it = data_dungeonlist.begin(); it != data_dungeonlist.end();) {
+    const bool keep = it->first == maxdungeon || (it->first >= nowdungeon && it->first < nowdungeon + Ahead);
+    it = keep ? std::next(it) : data_dungeonlist.erase(it);
+  }
 }
 
 void Dungeon_Manager::Next_Dungeon() {

@@ -2,6 +2,7 @@
 // The hero's place in the descent: the current and record dungeon ids, the
 // dungeon rows, one layer deeper per cleared row, 30 % of the layers lost on
 // a defeat.
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -15,9 +16,11 @@ class Dungeon_Manager {
   int nowdungeon = FirstDungeon;
   // The record; never decreases.
   int maxdungeon = FirstDungeon;
+  // Rows loaded so far, trimmed to the layers near the current one and the record (see Get_DungeonBaseData).
   std::map<int, std::shared_ptr<Dungeon_BaseData>> data_dungeonlist;
   std::map<int, int> offtimeAward;
 
+  // The row of that layer: from data_dungeonlist, else read from the table and kept there.
   std::shared_ptr<Dungeon_BaseData> Get_DungeonBaseData(int Dungeonid);
   // One layer deeper (raising the record), a heal by the recover attribute, saved.
   void Next_Dungeon();
@@ -30,4 +33,10 @@ class Dungeon_Manager {
   void Save_DungeonDave();
 
   static constexpr int FirstDungeon = 9000000;
+  // data_dungeonlist never holds more rows than this.
+  static constexpr std::size_t RowsKeptMax = 64;
+
+ private:
+  // Keeps the rows of the record and of the current layer and the few ahead of it.
+  void Trim_DungeonRows();
 };

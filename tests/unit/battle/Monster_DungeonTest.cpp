@@ -163,4 +163,39 @@ TEST_F(DungeonTest, AfterAKillTheRowMovesOnUnlessTheHeroIsDead) {
   EXPECT_EQ(board.calls, (std::vector<std::string>{"clear", "deal"}));
 }
 
+TEST_F(DungeonTest, RowsOfLayersLeftBehindAreDroppedAndReadAgainEqual) {
+  std::vector<std::string> rows = {
+      "id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,Monster7,Monster8,"
+      "produce1,num1,produce2,num2,produce3,num3"};
+  for (int n = 0; n < 300; ++n)
+    rows.push_back(std::to_string(FirstDungeon + n) + ",Layer " + std::to_string(n) + "," + std::to_string(n + 1) +
+                   ",2001,2001,0,0,0,0,0,0,0,0," + std::to_string(10 * n) + ",0,0,0,0");
+  Table("dungeon_type", rows);
+  Start();
+  Dungeon_Manager& dungeons = Dungeons();
+  dungeons.maxdungeon = FirstDungeon + 150;
+  const auto record = dungeons.Get_DungeonBaseData(dungeons.maxdungeon);
+  // The descent as the board asks for it: each layer and a few ahead.
+  for (int n = 0; n < 280; ++n) {
+    dungeons.nowdungeon = FirstDungeon + n;
+    const auto now = dungeons.Get_DungeonBaseData(dungeons.nowdungeon);
+    for (int ahead = 1; ahead <= 4; ++ahead) dungeons.Get_DungeonBaseData(dungeons.nowdungeon + ahead);
+    ASSERT_LE(dungeons.data_dungeonlist.size(), Dungeon_Manager::RowsKeptMax) << n;
+    // Within a layer every caller shares one row.
+    EXPECT_EQ(dungeons.Get_DungeonBaseData(dungeons.nowdungeon), now) << n;
+    EXPECT_EQ(dungeons.Get_DungeonBaseData(dungeons.maxdungeon), record) << n;
+  }
+  EXPECT_EQ(dungeons.data_dungeonlist.count(FirstDungeon + 3), 0u);
+  // A defeat leads back: the row is read again from the table.
+  dungeons.nowdungeon = FirstDungeon + 3;
+  const auto again = dungeons.Get_DungeonBaseData(FirstDungeon + 3);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->id, FirstDungeon + 3);
+  EXPECT_EQ(again->name, "Layer 3");
+  EXPECT_EQ(again->Scense, "4");
+  EXPECT_EQ(again->Monster0, Slime);
+  EXPECT_EQ(again->num1, 30);
+  EXPECT_TRUE(log_.Texts(platform::LogLevel::Error).empty());
+}
+
 }  // namespace

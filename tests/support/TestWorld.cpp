@@ -1,5 +1,7 @@
 #include "support/TestWorld.h"
 
+#include <algorithm>
+
 #include "battle/IAwardTipsView.h"
 #include "battle/IBattleCardView.h"
 #include "battle/IMonsterView.h"
@@ -50,7 +52,10 @@ namespace {
 
 std::string FolderName(const std::string& prefix) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  return prefix + "_" + (test ? test->name() : "none");
+  std::string name = prefix + "_" + (test ? test->name() : "none");
+  // A parameterised test's name ("Case/1") would make a folder inside one that is never removed.
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
 }
 
 }  // namespace

@@ -52,6 +52,36 @@ void RegisterResetHook() {
   platform::Engine::AddResetHook([] { sRoot_InitRoot::ResetForTests(); });
 }
 
+using Part = sRoot_InitRoot::Part;
+
+struct BuildStep {
+  Part part;
+  void (*build)(sRoot_InitRoot& root);
+};
+
+// The one place for the build order.
+constexpr BuildStep kBuildOrder[] = {
+    {Part::UI,
+     [](sRoot_InitRoot& r) {
+       r.ui_manager = std::make_shared<UI_Manager>();
+       r.ui_manager->Create(std::make_shared<cPanel_Login>(), "Prefabs/UI/Panel_Login", true, 0);
+     }},
+    {Part::Idle, [](sRoot_InitRoot& r) { r.idle_Manager = std::make_shared<Idle_Manager>(); }},
+    {Part::Money, [](sRoot_InitRoot&) { sRoot_InitRoot::money = std::make_shared<Money>(); }},
+    {Part::Attribute, [](sRoot_InitRoot& r) { r.attribute_manager = std::make_shared<Attribute_Manager>(); }},
+    {Part::Random, [](sRoot_InitRoot& r) { r.randomcontroller = std::make_shared<RandomController>(); }},
+    {Part::Item, [](sRoot_InitRoot& r) { r.item_Manager = std::make_shared<Item_Manager>(); }},
+    {Part::ItemDrop, [](sRoot_InitRoot& r) { r.item_dropmanager = std::make_shared<Item_DropManager>(); }},
+    {Part::Player, [](sRoot_InitRoot& r) { r.player_manager = std::make_shared<Player_Manager>(); }},
+    {Part::Monster, [](sRoot_InitRoot& r) { r.monster_manager = std::make_shared<Monster_Manager>(); }},
+    {Part::Buff, [](sRoot_InitRoot& r) { r.buff_manager = std::make_shared<Buff_Manager>(); }},
+    {Part::Skill, [](sRoot_InitRoot& r) { r.skill_manager = std::make_shared<Skill_Manager>(); }},
+    {Part::Talent, [](sRoot_InitRoot& r) { r.talent_manager = std::make_shared<Talent_Manager>(); }},
+    {Part::Battle, [](sRoot_InitRoot& r) { r.battle_manager = std::make_shared<Battle_Manager>(); }},
+    {Part::Shop, [](sRoot_InitRoot& r) { r.shop_manager = std::make_shared<Shop_Manager>(); }},
+    {Part::Daily, [](sRoot_InitRoot& r) { r.daily_manager = std::make_shared<Daily_Manager>(); }},
+};
+
 }  // namespace
 
 sRoot_InitRoot::~sRoot_InitRoot() {
@@ -79,26 +109,22 @@ void sRoot_InitRoot::Awake() {
   self->AddComponent<sRoot_Feedback>();
   self->AddComponent<sRoot_LanguageConfig>();
 
-  ui_manager = std::make_shared<UI_Manager>();
-  ui_manager->Create(std::make_shared<cPanel_Login>(), "Prefabs/UI/Panel_Login", true, 0);
-
-  // Each constructor may use the managers built before it, never one after it.
-  idle_Manager = std::make_shared<Idle_Manager>();
-  money = std::make_shared<Money>();
-  attribute_manager = std::make_shared<Attribute_Manager>();
-  randomcontroller = std::make_shared<RandomController>();
-  item_Manager = std::make_shared<Item_Manager>();
-  item_dropmanager = std::make_shared<Item_DropManager>();
-  player_manager = std::make_shared<Player_Manager>();
-  monster_manager = std::make_shared<Monster_Manager>();
-  buff_manager = std::make_shared<Buff_Manager>();
-  skill_manager = std::make_shared<Skill_Manager>();
-  talent_manager = std::make_shared<Talent_Manager>();
-  battle_manager = std::make_shared<Battle_Manager>();
-  shop_manager = std::make_shared<Shop_Manager>();
-  daily_manager = std::make_shared<Daily_Manager>();
+  Build_All();
 
   StartRoutine(GameTimer(this));
+}
+
+void sRoot_InitRoot::Build(std::initializer_list<Part> parts) {
+  for (const BuildStep& step : kBuildOrder)
+    for (Part wanted : parts)
+      if (wanted == step.part) {
+        step.build(*this);
+        break;
+      }
+}
+
+void sRoot_InitRoot::Build_All() {
+  for (const BuildStep& step : kBuildOrder) step.build(*this);
 }
 
 void sRoot_InitRoot::Init_Analytics() {

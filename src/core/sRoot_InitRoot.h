@@ -2,6 +2,7 @@
 // The game root: the component on the first scene's node that starts the game
 // once (services, panel manager, login panel, managers in a fixed order, the
 // one-second game clock) and holds the managers for the whole run.
+#include <initializer_list>
 #include <memory>
 
 #include "platform/Behaviour.h"
@@ -43,7 +44,34 @@ class sRoot_InitRoot : public platform::Behaviour {
   std::shared_ptr<Idle_Manager> idle_Manager;
   std::shared_ptr<::cAnalytics_Event> cAnalytics_Event;
 
+  // What the root builds after its services, in the order of the build table
+  // (sRoot_InitRoot.cpp): each constructor may use the parts built before it,
+  // never one after it.
+  enum class Part {
+    UI,  // the panel manager and the login panel
+    Idle,
+    Money,
+    Attribute,
+    Random,
+    Item,
+    ItemDrop,
+    Player,
+    Monster,
+    Buff,
+    Skill,
+    Talent,
+    Battle,
+    Shop,
+    Daily,
+  };
+
   ~sRoot_InitRoot() override;
+
+  // Builds the named parts in the table's order, whatever order they are named
+  // in; a part built before is replaced. Awake builds every part; a test builds
+  // the few its rules stand on.
+  void Build(std::initializer_list<Part> parts);
+  void Build_All();
 
   // The start-up sequence.
   void Awake() override;

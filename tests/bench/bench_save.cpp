@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
+#include "BenchGame.h"
 #include "core/GameBoot.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Data.h"
@@ -20,33 +19,9 @@
 #include "platform/Templates.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
+#include "support/TempFolder.h"
 
 namespace {
-
-// A booted game (no login) in a fresh folder of its own.
-struct Game {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("bench_save_" + std::to_string(::getpid()));
-  Game() {
-    platform::Log::SetConsoleEnabled(false);
-    std::filesystem::remove_all(folder);
-    platform::Paths::SetDataFolder(folder);
-    platform::Clock::SetCurrent(
-        std::make_shared<platform::FakeClock>(platform::DateTime::FromParts(2026, 12, 23, 10, 0, 0)));
-    platform::SharedRandom::InitState(7);
-    platform::Engine::Reset();
-    GameBoot::Start();
-    platform::Engine::Frame(0.0);
-  }
-  ~Game() {
-    platform::Engine::Reset();
-    platform::Paths::SetDataFolder({});
-    platform::Clock::SetCurrent(nullptr);
-    std::filesystem::remove_all(folder);
-  }
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
-};
 
 // Fills the bag with `pieces` rolled pieces of gear (besides its counter record).
 void FillBag(int pieces) {
@@ -68,7 +43,7 @@ void FillBag(int pieces) {
 }
 
 void BM_SaveWrite(benchmark::State& state) {
-  Game game;
+  bench::BenchGame game("bench_save", false);
   FillBag(static_cast<int>(state.range(0)));
   sRoot_SaveManager& save = *sRoot_SaveManager::instance;
   for (auto _ : state) save.Save();
@@ -77,7 +52,7 @@ void BM_SaveWrite(benchmark::State& state) {
 BENCHMARK(BM_SaveWrite)->Arg(6)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLoad(benchmark::State& state) {
-  Game game;
+  bench::BenchGame game("bench_save", false);
   FillBag(static_cast<int>(state.range(0)));
   sRoot_SaveManager& save = *sRoot_SaveManager::instance;
   save.Save();
@@ -94,8 +69,8 @@ BENCHMARK(BM_SaveLoad)->Arg(6)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecon
 // From a clean engine to the login screen on the first frame (a new save).
 void BM_BootToLogin(benchmark::State& state) {
   platform::Log::SetConsoleEnabled(false);
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("bench_boot_" + std::to_string(::getpid()));
+  const TempFolder boot("bench_boot");
+  const std::filesystem::path& folder = boot.Path();
   platform::Paths::SetDataFolder(folder);
   platform::Clock::SetCurrent(
       std::make_shared<platform::FakeClock>(platform::DateTime::FromParts(2026, 12, 23, 10, 0, 0)));
@@ -114,13 +89,12 @@ void BM_BootToLogin(benchmark::State& state) {
   platform::Engine::Reset();
   platform::Paths::SetDataFolder({});
   platform::Clock::SetCurrent(nullptr);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BootToLogin)->Unit(benchmark::kMillisecond);
 
 // One battle card template built into the booted game's scene.
 void BM_BuildCard(benchmark::State& state) {
-  Game game;
+  bench::BenchGame game("bench_save", false);
   platform::Node* parent = platform::Node::Create("Cards");
   for (auto _ : state) {
     platform::Node* card = platform::Templates::Instantiate("Prefabs/UI/CardCell", parent);

@@ -23,32 +23,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "battle/Battle_Manager.h"
+#include "battle/Dungeon_BaseData.h"
 #include "battle/Dungeon_Manager.h"
 #include "battle/IAwardTipsView.h"
 #include "battle/IBattleCardView.h"
 #include "battle/IMonsterView.h"
+#include "battle/Monster_BaseData.h"
 #include "battle/Monster_Data.h"
 #include "battle/Monster_Manager.h"
-#include "core/GameServices.h"
 #include "core/sRoot_InitRoot.h"
+#include "items/Item_BaseData.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Paths.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
+#include "player/Attribute_BaseData.h"
 #include "player/Attribute_Manager.h"
 #include "player/IBattleSliderView.h"
 #include "player/IMsgTipView.h"
@@ -56,15 +52,21 @@
 #include "player/IPlayerView.h"
 #include "player/IPowerView.h"
 #include "player/ISoundView.h"
+#include "player/Level_BaseData.h"
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
 #include "save/sRoot_SaveManager.h"
+#include "skills/Buff_BaseData.h"
 #include "skills/Buff_Manager.h"
 #include "skills/IBuffCellView.h"
 #include "skills/IBuffView.h"
 #include "skills/ISkillCdView.h"
+#include "skills/Skill_BaseData.h"
 #include "skills/Skill_Data.h"
 #include "skills/Skill_Manager.h"
+#include "support/ScopedViews.h"
+#include "support/TestWorld.h"
+#include "talents/Talent_BaseData.h"
 #include "talents/Talent_GameBuff.h"
 #include "talents/Talent_Manager.h"
 
@@ -199,7 +201,7 @@ class RecordingCd : public ISkillCdView, public CallLog {
   void Show_SkillCD(const Skill_Data& s) override { Add("fill " + std::to_string(static_cast<int>(s.coolRemain))); }
 };
 
-class BattleWorld : public ::testing::Test {
+class BattleWorld : public TestWorld {
  protected:
   static constexpr int Slime = 2001;
   static constexpr int Ogre = 2002;
@@ -207,16 +209,11 @@ class BattleWorld : public ::testing::Test {
   static constexpr int Tank = 2004;
   static constexpr int FirstDungeon = 9000000;
 
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("battle_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    platform::Paths::SetDataFolder(folder_);
+  BattleWorld() : TestWorld("battle") {}
 
-    std::vector<std::string> attributes = {"id,life,attack,defense,hit,dodge,critical,critical_dmg,speed,recover,dec"};
-    std::vector<std::string> levels = {"id,exp"};
+  void SetUp() override {
+    std::vector<std::string> attributes;
+    std::vector<std::string> levels;
     for (int n = 1; n <= 1001; ++n) {
       attributes.push_back(std::to_string(n) + "," + std::to_string(1000 + 100 * (n - 1)) + ",100,50,10,20,30,500,0,5,lv");
       levels.push_back(std::to_string(n) + "," + std::to_string(100 * n));
@@ -224,19 +221,14 @@ class BattleWorld : public ::testing::Test {
     attributes.push_back("2001,500,100,0,0,0,0,0,0,0,slime");
     attributes.push_back("2002,2000,200,0,0,0,0,0,500,0,ogre");
     attributes.push_back("2004,1000000,10,0,0,0,0,0,0,0,tank");
-    Table("attribute_type", attributes);
-    Table("player_level", levels);
-    Table("monster_type", {"id,name,icon,isboss,aisec,weapon1,weapon2,weapon3,weapon4,weapon5,weapon6,qi,qisec,dropid",
-                           "2001,Slime,1,0,0,0,0,0,0,0,0,0,0,0", "2002,Ogre,2,1,0,0,0,0,0,0,0,0,0,0",
-                           "2003,Ghost,3,0,0,0,0,0,0,0,0,0,0,0", "2004,Tank,4,0,0,0,0,0,0,0,0,0,0,0"});
-    Table("dungeon_type",
-          {"id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,Monster7,Monster8,"
-           "produce1,num1,produce2,num2,produce3,num3",
-           "9000000,Cave,1,2001,2001,0,2002,2003,9999,2004,2004,2001,0,10,0,0,0,0",
-           "9000015,Lair,15,2001,2001,2001,2001,2001,2001,2001,2001,2001,0,10,0,0,0,0"});
+    Table<Attribute_BaseData>("attribute_type", attributes);
+    Table<Level_BaseData>("player_level", levels);
+    Table<Monster_BaseData>("monster_type", {"2001,Slime,1,0,0,0,0,0,0,0,0,0,0,0", "2002,Ogre,2,1,0,0,0,0,0,0,0,0,0,0",
+                                             "2003,Ghost,3,0,0,0,0,0,0,0,0,0,0,0", "2004,Tank,4,0,0,0,0,0,0,0,0,0,0,0"});
+    Table<Dungeon_BaseData>("dungeon_type",
+                            {"9000000,Cave,1,2001,2001,0,2002,2003,9999,2004,2004,2001,0,10,0,0,0,0",
+                             "9000015,Lair,15,2001,2001,2001,2001,2001,2001,2001,2001,2001,0,10,0,0,0,0"});
     std::vector<std::string> skills = {
-        "id,name,description,level,coolTime,cost,nextBatterid1,nextBatterid2,nextBatterid3,nextBatterid4,"
-        "nextBatterid5,prefabName,animationName,hitFxName,skilltype",
         "4000,Claw,d,1,1000,0,101,0,0,0,0,p,a,h,100",  "4004,Slash,d,1,1000,0,101,0,0,0,0,p,a,h,100",
         "4100,Mixed,d,1,0,0,12,0,5,0,-1,p,a,h,0",      "4101,Chant,d,1,1000,0,101,0,0,0,0,p,a,h,0",
         "4102,Jab,d,1,250,0,101,0,0,0,0,p,a,h,100",    "5001,Greed,d,1,0,0,101,0,0,0,0,p,a,h,1",
@@ -244,46 +236,17 @@ class BattleWorld : public ::testing::Test {
     for (int b = 102; b <= 108; ++b)
       skills.push_back(std::to_string(4098 + b) + ",S" + std::to_string(b) + ",d,1,0,0," + std::to_string(b) +
                        ",0,0,0,0,p,a,h,0");
-    Table("skill_type", skills);
-    Table("buff_type", {"id,name,description,isshow,attackTarget,stateType,targetType,targetValue,triggerType,"
-                        "selectorType,selectorDistance,selectorAngleOrWidth,selectorFunction,overlying,continued,"
-                        "probability,removeType,functionType,effectType,value,percent,icon,fxprefabName",
-                        Buff(101, 0, 1, 0, 0, 1000, 1, 0, "Damage"), Buff(102, 1, 1, 0, 0, 1000, 3, 5000, "TimeDamage"),
-                        Buff(103, 1, 1, 0, 0, 1000, 1, 5000, "TimeDamage"),
-                        Buff(104, 0, 1, 0, 0, 1000, 1, 3000, "TimeDamage"),
-                        Buff(105, 0, 1, 0, 0, 1000, 1, 2500, "TimeDamage"),
-                        Buff(106, 0, 1, 0, 0, 1000, 1, 3000, "Damage"), Buff(107, 0, 1, 0, 0, 1000, 0, 0, "Damage"),
-                        Buff(108, 0, 1, 0, 0, 1000, 1, 0, "Poison"), Buff(5, 0, 1, 0, 0, 1000, 1, 0, "Damage"),
-                        Buff(12, 0, 1, 0, 0, 1000, 1, 0, "Damage")});
-    Table("talent_type", {"id,name,talentid,maxlevel,point,unlocklev,needpoint,type,dic,unlockitem,num,money,quality"});
-    Table("item_type", {"id,name,icon,type,quality,describe,overlimit,isuse,pos,level,dropid,sell,attrndcount,grade"});
-  }
-
-  void TearDown() override {
-    IPlayerView::instance = nullptr;
-    IMonsterView::instance = nullptr;
-    IBattleCardView::intance = nullptr;
-    IAwardTipsView::instance = nullptr;
-    IMsgTipView::instance = nullptr;
-    ISoundView::instance = nullptr;
-    IPowerView::instance = nullptr;
-    IBuffView::instance = nullptr;
-    root_.reset();
-    GameServices::Stop();
-    Skill_Manager::OwnerNode.reset();
-    Buff_Manager::OwnerNode.reset();
-    Talent_GameBuff::OwnerNode.reset();
-    platform::Engine::Reset();
-    platform::Resources::ClearOverrides();
-    platform::Paths::SetDataFolder({});
-    std::filesystem::remove_all(folder_);
-  }
-
-  // A fixture table; rows end with CR LF as the shipped tables do.
-  static void Table(const std::string& name, const std::vector<std::string>& rows) {
-    std::string text;
-    for (const std::string& row : rows) text += row + "\r\n";
-    platform::Resources::Override("Config/csv/" + name, text);
+    Table<Skill_BaseData>("skill_type", skills);
+    Table<Buff_BaseData>("buff_type",
+                         {Buff(101, 0, 1, 0, 0, 1000, 1, 0, "Damage"), Buff(102, 1, 1, 0, 0, 1000, 3, 5000, "TimeDamage"),
+                          Buff(103, 1, 1, 0, 0, 1000, 1, 5000, "TimeDamage"),
+                          Buff(104, 0, 1, 0, 0, 1000, 1, 3000, "TimeDamage"),
+                          Buff(105, 0, 1, 0, 0, 1000, 1, 2500, "TimeDamage"),
+                          Buff(106, 0, 1, 0, 0, 1000, 1, 3000, "Damage"), Buff(107, 0, 1, 0, 0, 1000, 0, 0, "Damage"),
+                          Buff(108, 0, 1, 0, 0, 1000, 1, 0, "Poison"), Buff(5, 0, 1, 0, 0, 1000, 1, 0, "Damage"),
+                          Buff(12, 0, 1, 0, 0, 1000, 1, 0, "Damage")});
+    Table<Talent_BaseData>("talent_type", {});
+    Table<Item_BaseData>("item_type", {});
   }
 
   static std::string Buff(int id, int isshow, int attackTarget, int targetType, int targetValue, int distance,
@@ -296,9 +259,7 @@ class BattleWorld : public ::testing::Test {
 
   // Services (loading the save file when one exists) only; change Record() before StartManagers().
   void StartServices() {
-    GameServices::Start();
-    root_ = std::make_unique<sRoot_InitRoot>();
-    sRoot_InitRoot::instance = root_.get();
+    TestWorld::StartServices();
     board_ = platform::Node::Create("Board");
     heroView_.board = board_;
     monsterView_.board = board_;
@@ -307,25 +268,19 @@ class BattleWorld : public ::testing::Test {
     Talent_GameBuff::OwnerNode = Skill_Manager::OwnerNode;
   }
 
-  // The managers in the root's order; the views register first when `views`.
+  // The battle managers; the views register first when `views`.
   void StartManagers(bool views = true) {
     if (views) {
-      IPlayerView::instance = &heroView_;
-      IMonsterView::instance = &monsterView_;
-      IBattleCardView::intance = &board;
-      IAwardTipsView::instance = &tips;
-      IMsgTipView::instance = &tips;
-      ISoundView::instance = &tips;
-      IPowerView::instance = &tips;
-      IBuffView::instance = &buffView;
+      views_.Set(IPlayerView::instance, &heroView_);
+      views_.Set(IMonsterView::instance, &monsterView_);
+      views_.Set(IBattleCardView::intance, &board);
+      views_.Set(IAwardTipsView::instance, &tips);
+      views_.Set(IMsgTipView::instance, &tips);
+      views_.Set(ISoundView::instance, &tips);
+      views_.Set(IPowerView::instance, &tips);
+      views_.Set(IBuffView::instance, &buffView);
     }
-    root_->attribute_manager = std::make_shared<Attribute_Manager>();
-    root_->player_manager = std::make_shared<Player_Manager>();
-    root_->monster_manager = std::make_shared<Monster_Manager>();
-    root_->buff_manager = std::make_shared<Buff_Manager>();
-    root_->skill_manager = std::make_shared<Skill_Manager>();
-    root_->talent_manager = std::make_shared<Talent_Manager>();
-    root_->battle_manager = std::make_shared<Battle_Manager>();
+    Build({Part::Attribute, Part::Player, Part::Monster, Part::Buff, Part::Skill, Part::Talent, Part::Battle});
     // The battle manager seeds from the clock; tests want repeatable draws.
     platform::SharedRandom::InitState(7u);
   }
@@ -337,10 +292,7 @@ class BattleWorld : public ::testing::Test {
 
   // Quits and starts again: the record goes through the save file.
   void Restart() {
-    sRoot_SaveManager::instance->SaveAll();
-    root_.reset();
-    GameServices::Stop();
-    Start();
+    TestWorld::Restart([this] { Start(); });
   }
 
   // Enters the battle: totals, the hero's card and skill cells.
@@ -352,7 +304,7 @@ class BattleWorld : public ::testing::Test {
     data->talent_functionType = type;
     data->value_Total = value;
     data->percent_Total = percent;
-    root_->talent_manager->talent_gamebuff->Talent_GameBuffList[type] = data;
+    Root().talent_manager->talent_gamebuff->Talent_GameBuffList[type] = data;
   }
 
   // A monster of column `pos` of the dungeon; its serial.
@@ -370,17 +322,16 @@ class BattleWorld : public ::testing::Test {
     Skills().Spell_Skill(skill);
   }
 
-  static Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
-  Player_Manager& Players() { return *root_->player_manager; }
-  Player_LevelManager& Levels() { return *root_->player_manager->player_LevelManager; }
-  Player_Data& Hero() { return *root_->player_manager->Player_battle_Data; }
-  Attribute_Manager& Attributes() { return *root_->attribute_manager; }
-  Monster_Manager& Monsters() { return *root_->monster_manager; }
-  Buff_Manager& Buffs() { return *root_->buff_manager; }
-  Skill_Manager& Skills() { return *root_->skill_manager; }
-  Battle_Manager& Battles() { return *root_->battle_manager; }
+  Player_Manager& Players() { return *Root().player_manager; }
+  Player_LevelManager& Levels() { return *Root().player_manager->player_LevelManager; }
+  Player_Data& Hero() { return *Root().player_manager->Player_battle_Data; }
+  Attribute_Manager& Attributes() { return *Root().attribute_manager; }
+  Monster_Manager& Monsters() { return *Root().monster_manager; }
+  Buff_Manager& Buffs() { return *Root().buff_manager; }
+  Skill_Manager& Skills() { return *Root().skill_manager; }
+  Battle_Manager& Battles() { return *Root().battle_manager; }
   Dungeon_Manager& Dungeons() { return *Battle_Manager::dungeon_manager; }
-  Talent_Manager& Talents() { return *root_->talent_manager; }
+  Talent_Manager& Talents() { return *Root().talent_manager; }
   // The record of a buff on a target, or null.
   std::shared_ptr<Buff_Data> BuffOn(int target, int buffid) {
     const auto& table = *Buffs().manager_buffList;
@@ -395,10 +346,9 @@ class BattleWorld : public ::testing::Test {
   RecordingBoard board;
   RecordingTips tips;
   RecordingBuffView buffView;
-  platform::LogCapture log_;
   platform::Node* board_ = nullptr;
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<sRoot_InitRoot> root_;
+  // Last, so the views leave their slots before the recorders go.
+  ScopedViews views_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemsFixture.h"
+#include "player/Attribute_BaseData.h"
 
 namespace {
 
@@ -88,11 +89,10 @@ TEST_F(Item_ManagerSaveTest, LoadedScoresStayWhenTheTablesChange) {
   Items().EquipItem(sword);
   ASSERT_EQ(sword->score, 300);
   sRoot_SaveManager::instance->SaveAll();
-  StopWorld();
+  Stop();
 
   // The sword's base attack is raised in the tables: the row follows, the saved score does not.
-  Table("attribute_type", {"id,life,attack,defense,hit,dodge,critical,critical_dmg,speed,recover,dec",
-                           "100002,0,150,0,0,0,0,0,0,0,sword"});
+  Table<Attribute_BaseData>("attribute_type", {"100002,0,150,0,0,0,0,0,0,0,sword"});
   StartWorld();
   const auto& worn = Slots().at(0);
   ASSERT_TRUE(worn);

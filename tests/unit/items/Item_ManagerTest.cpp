@@ -37,7 +37,7 @@ TEST_F(Item_ManagerTest, FirstStartHoldsOnlyTheCounterRecordAndSerialsStartAtOne
 
 TEST_F(Item_ManagerTest, GrantFillsTheFirstStackWithRoomAndLogsEachFullOne) {
   RecordingItemView view;
-  IItemView::instance = &view;
+  views_.Set(IItemView::instance, &view);
   auto eight = Stack(Potion, 8);
   auto three = Stack(Potion, 3);
 
@@ -54,7 +54,7 @@ TEST_F(Item_ManagerTest, GrantFillsTheFirstStackWithRoomAndLogsEachFullOne) {
 
 TEST_F(Item_ManagerTest, GrantWhenEveryStackIsFullMakesANewRecord) {
   RecordingItemView view;
-  IItemView::instance = &view;
+  views_.Set(IItemView::instance, &view);
   Stack(Potion, 8);
   Stack(Potion, 6);
   const int requests = sRoot_SaveManager::instance->SaveRequest;
@@ -98,7 +98,7 @@ TEST_F(Item_ManagerTest, GrantOfAnItemWithoutRowMakesNothing) {
 
 TEST_F(Item_ManagerTest, DeleteRemovesAWholeStackOrPartOfOne) {
   RecordingItemView view;
-  IItemView::instance = &view;
+  views_.Set(IItemView::instance, &view);
   auto three = Stack(Potion, 3);
   auto five = Stack(Potion, 5);
 
@@ -120,7 +120,7 @@ TEST_F(Item_ManagerTest, EquipIntoAnOccupiedSlotReturnsTheOldPieceUnderItsOldSer
   auto axe = Items().AddItem(Axe, 1);
   Items().EquipItem(sword);
   EXPECT_EQ(Attack(), 100);
-  IItemView::instance = &view;
+  views_.Set(IItemView::instance, &view);
 
   Items().EquipItem(axe);
 

@@ -5,26 +5,26 @@
 // managers. A view that records what it is told stands in for the inventory.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "core/GameServices.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/IItemView.h"
+#include "items/Item_BaseData.h"
+#include "items/Item_DropBaseData.h"
 #include "items/Item_DropManager.h"
 #include "items/Item_Manager.h"
+#include "items/Item_RndAttBaseData.h"
 #include "items/RandomController.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "items/item_strengthenData.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
+#include "player/Attribute_BaseData.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
+#include "support/ScopedViews.h"
+#include "support/TestWorld.h"
 
 // Writes every report as one short line: "add <serial> <count> <isinit>", "count <serial> <count> <addordel>",
 // "delete <serial>", "equip <serial>", "takeoff <serial>".
@@ -46,7 +46,7 @@ class RecordingItemView : public IItemView {
   static std::string S(const std::shared_ptr<Item_Data>& r) { return r ? std::to_string(r->serialid) : "null"; }
 };
 
-class ItemsTest : public ::testing::Test {
+class ItemsTest : public TestWorld {
  protected:
   // Item ids of the fixture.
   static constexpr int Potion = 100001;  // ordinary, stacks to 10, not for sale
@@ -62,98 +62,53 @@ class ItemsTest : public ::testing::Test {
   static constexpr int Herb = 100011;    // talent material, stacks to 99
   static constexpr int Stone = 100012;   // ordinary, does not stack
 
+  ItemsTest() : TestWorld("items") {}
+
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("items_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    platform::Paths::SetDataFolder(folder_);
     platform::SharedRandom::InitState(7u);
     platform::SystemRandom::SeedSequence(11u);
 
-    Table("item_type", {"id,name,icon,type,quality,describe,overlimit,isuse,pos,level,dropid,sell,attrndcount,grade",
-                        "100001,Potion,1,0,0,heals,10,1,0,0,0,-1,0,",
-                        "100002,Sword,2,1,1,,1,0,0,1,0,50,0,C",
-                        "100003,Helm,3,1,1,,1,0,1,1,0,30,0,C",
-                        "100004,Box,4,0,0,opens,1,1,0,0,900001,-1,0,",
-                        "100005,Ring,5,1,2,,1,0,5,1,0,10,0,B",
-                        "100006,Axe,6,1,1,,1,0,0,1,0,40,0,C",
-                        "100007,Blade,7,1,3,,1,0,0,2,0,60,3,A",
-                        "100008,Shield,8,1,2,,1,0,2,3,0,20,4,B",
-                        "100009,Amulet,9,1,2,,1,0,6,4,0,20,2,B",
-                        "100010,Boots,10,1,2,,1,0,4,5,0,20,3,B",
-                        "100011,Herb,11,2,0,grows,99,0,0,0,0,-1,0,",
-                        "100012,Stone,12,0,0,heavy,1,0,0,0,0,-1,0,"});
-    Table("attribute_type", {"id,life,attack,defense,hit,dodge,critical,critical_dmg,speed,recover,dec",
-                             "100002,0,100,0,0,0,0,0,0,0,sword", "100003,0,60,0,0,0,0,0,0,0,helm",
-                             "100005,0,0,0,10,0,0,0,0,0,ring", "100006,20,80,0,0,0,0,0,0,0,axe",
-                             "100007,50,10,0,0,0,0,0,0,0,blade", "100008,0,0,30,0,0,0,0,0,0,shield",
-                             "100009,40,0,0,0,0,0,0,0,0,amulet", "100010,0,0,0,0,5,0,0,0,0,boots"});
-    Table("item_strengthen", {"id,ratio,totalratio,money,item,num", "0,0,0,0,0,0", "1,250,250,100,0,0",
-                              "2,0,0,200,0,0", "299,0,2990,5000,0,0", "300,0,3000,6000,0,0", "301,0,3010,7000,0,0"});
-    Table("item_RndAttribute", {"id,name,attType,weight,valueType,minValue,maxValue,skillid,maxcount,unlockLevel,poslimit,rndAttPos",
-                                "1,atk,1,60,0,5,20,0,0,2,0,1", "2,life,0,40,1,10,60,0,0,2,0,1",
-                                "3,def,2,50,0,5,6,0,0,3,0,1", "4,hp,0,50,0,8,8,0,0,4,0,1",
-                                "5,spd,7,50,0,1,3,0,0,6,0,1"});
+    Table<Item_BaseData>("item_type", {"100001,Potion,1,0,0,heals,10,1,0,0,0,-1,0,",
+                                       "100002,Sword,2,1,1,,1,0,0,1,0,50,0,C",
+                                       "100003,Helm,3,1,1,,1,0,1,1,0,30,0,C",
+                                       "100004,Box,4,0,0,opens,1,1,0,0,900001,-1,0,",
+                                       "100005,Ring,5,1,2,,1,0,5,1,0,10,0,B",
+                                       "100006,Axe,6,1,1,,1,0,0,1,0,40,0,C",
+                                       "100007,Blade,7,1,3,,1,0,0,2,0,60,3,A",
+                                       "100008,Shield,8,1,2,,1,0,2,3,0,20,4,B",
+                                       "100009,Amulet,9,1,2,,1,0,6,4,0,20,2,B",
+                                       "100010,Boots,10,1,2,,1,0,4,5,0,20,3,B",
+                                       "100011,Herb,11,2,0,grows,99,0,0,0,0,-1,0,",
+                                       "100012,Stone,12,0,0,heavy,1,0,0,0,0,-1,0,"});
+    Table<Attribute_BaseData>("attribute_type", {"100002,0,100,0,0,0,0,0,0,0,sword", "100003,0,60,0,0,0,0,0,0,0,helm",
+                                                 "100005,0,0,0,10,0,0,0,0,0,ring", "100006,20,80,0,0,0,0,0,0,0,axe",
+                                                 "100007,50,10,0,0,0,0,0,0,0,blade", "100008,0,0,30,0,0,0,0,0,0,shield",
+                                                 "100009,40,0,0,0,0,0,0,0,0,amulet", "100010,0,0,0,0,5,0,0,0,0,boots"});
+    Table<item_strengthenData>("item_strengthen", {"0,0,0,0,0,0", "1,250,250,100,0,0", "2,0,0,200,0,0",
+                                                   "299,0,2990,5000,0,0", "300,0,3000,6000,0,0", "301,0,3010,7000,0,0"});
+    Table<Item_RndAttBaseData>("item_RndAttribute",
+                               {"1,atk,1,60,0,5,20,0,0,2,0,1", "2,life,0,40,1,10,60,0,0,2,0,1", "3,def,2,50,0,5,6,0,0,3,0,1",
+                                "4,hp,0,50,0,8,8,0,0,4,0,1", "5,spd,7,50,0,1,3,0,0,6,0,1"});
     Drops({"900001,box,1,1,500,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"});
   }
 
-  void TearDown() override {
-    IItemView::instance = nullptr;
-    StopWorld();
-    platform::Resources::ClearOverrides();
-    platform::Paths::SetDataFolder({});
-    platform::SystemRandom::SeedFromClock();
-    std::filesystem::remove_all(folder_);
-  }
-
-  // A fixture table; rows end with CR LF as the shipped tables do.
-  static void Table(const std::string& name, std::initializer_list<std::string> rows) {
-    std::string text;
-    for (const std::string& row : rows) text += row + "\r\n";
-    platform::Resources::Override("Config/csv/" + name, text);
-  }
-
   // "drop_type" with the header and these rows.
-  static void Drops(std::initializer_list<std::string> rows) {
-    std::string text = "id,dic,droptotal";
-    for (int g = 1; g <= 10; ++g) {
-      const std::string n = std::to_string(g);
-      text += ",item" + n + ",num" + n + ",weight" + n;
-    }
-    text += ",type\r\n";
-    for (const std::string& row : rows) text += row + "\r\n";
-    platform::Resources::Override("Config/csv/drop_type", text);
-  }
+  static void Drops(std::initializer_list<std::string> rows) { Table<Item_DropBaseData>("drop_type", rows); }
 
   // Services (loading the save file when one was written) and a root with the item managers.
   void StartWorld() {
-    GameServices::Start();
-    root_ = std::make_unique<sRoot_InitRoot>();
-    sRoot_InitRoot::instance = root_.get();
-    root_->randomcontroller = std::make_shared<RandomController>();
-    root_->randomcontroller->rand = platform::SystemRandom(2024u);
-    root_->item_Manager = std::make_shared<Item_Manager>();
-    root_->item_dropmanager = std::make_shared<Item_DropManager>();
-  }
-
-  void StopWorld() {
-    root_.reset();
-    GameServices::Stop();
+    StartServices();
+    Build({Part::Random, Part::Item, Part::ItemDrop});
+    Root().randomcontroller->rand = platform::SystemRandom(2024u);
   }
 
   // Quits and starts again: the record goes through the save file.
   void Restart() {
-    sRoot_SaveManager::instance->SaveAll();
-    StopWorld();
-    StartWorld();
+    TestWorld::Restart([this] { StartWorld(); });
   }
 
-  static Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
-  static Money& Wallet() { return *sRoot_InitRoot::money; }
-  Item_Manager& Items() { return *root_->item_Manager; }
-  Item_DropManager& Dropper() { return *root_->item_dropmanager; }
+  Item_Manager& Items() { return *Root().item_Manager; }
+  Item_DropManager& Dropper() { return *Root().item_dropmanager; }
   Save_ItemMap& Bag() { return *Items().Player_itemList; }
   Save_ItemMap& Slots() { return *Items().Player_equipList; }
   int Attack() { return Items().item_attribute->Total_IiemAttribute[1]; }
@@ -188,9 +143,6 @@ class ItemsTest : public ::testing::Test {
     return units;
   }
 
-  platform::LogCapture log_;
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<sRoot_InitRoot> root_;
+  // The views a test puts in place, taken out before the world stops.
+  ScopedViews views_;
 };

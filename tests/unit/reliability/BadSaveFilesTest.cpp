@@ -2,21 +2,21 @@
 // file for inspection, keeps what can be trusted and never writes over it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "core/GameBoot.h"
 #include "core/GameServices.h"
 #include "core/sRoot_InitRoot.h"
+#include "items/Item_BaseData.h"
 #include "items/Item_Manager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 #include "save/sRoot_SaveManager.h"
+#include "support/TestFiles.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -24,31 +24,12 @@ namespace fs = std::filesystem;
 using platform::LogCapture;
 using platform::LogLevel;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class BadSaveFixture : public testing::Test {
+class BadSaveFixture : public TestWorld {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("badsave_" + std::to_string(::getpid()) + "_" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    platform::Paths::SetDataFolder(folder);
-  }
-  void TearDown() override {
-    GameServices::Stop();
-    platform::Paths::SetDataFolder({});
-    platform::Resources::ClearOverrides();
-    fs::remove_all(folder);
-  }
+  BadSaveFixture() : TestWorld("badsave") {}
+
   fs::path File() const { return folder / "SaveData.json"; }
-  void WriteFile(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
-  Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
+  void WriteFile(const std::string& text) const { TestFiles::WriteText(File(), text); }
 
   // A good save of the given gems and level, as text.
   static std::string GoodSave(int gems, int level) {
@@ -58,7 +39,7 @@ class BadSaveFixture : public testing::Test {
            std::to_string(level) + "}}";
   }
 
-  fs::path folder;
+  const fs::path folder = Folder();
 };
 
 TEST_F(BadSaveFixture, UnreadableFileIsKeptAsideAndANewRecordStarts) {
@@ -84,7 +65,7 @@ TEST_F(BadSaveFixture, UnreadableFileIsKeptAsideAndANewRecordStarts) {
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "could not be read")) << c.what;
     sRoot_SaveManager::instance->SaveAll();
     GameServices::Stop();
-    EXPECT_EQ(ReadText(folder / "SaveData.json.broken1"), c.text) << c.what;
+    EXPECT_EQ(TestFiles::ReadText(folder / "SaveData.json.broken1"), c.text) << c.what;
     EXPECT_EQ(platform::SaveStore(File()).LoadInt("GemNum"), 100) << c.what;
   }
 }
@@ -96,7 +77,7 @@ TEST_F(BadSaveFixture, UnreadableFileFallsBackToThePreviousSave) {
   Record().GemNum = 22;
   sRoot_SaveManager::instance->SaveAll();
   GameServices::Stop();
-  const std::string last = ReadText(File());
+  const std::string last = TestFiles::ReadText(File());
   WriteFile(last.substr(0, last.size() - 7));
 
   LogCapture log;
@@ -136,7 +117,7 @@ TEST_F(BadSaveFixture, WrongTypesUnderKnownKeysKeepTheirDefaultsAndTheRestLoads)
   // The file as it was is kept before anything is written over it.
   sRoot_SaveManager::instance->SaveAll();
   sRoot_SaveManager::instance->SaveAll();
-  EXPECT_EQ(ReadText(folder / "SaveData.json.broken1"), text);
+  EXPECT_EQ(TestFiles::ReadText(folder / "SaveData.json.broken1"), text);
 }
 
 TEST_F(BadSaveFixture, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
@@ -149,15 +130,13 @@ TEST_F(BadSaveFixture, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
   sRoot_SaveManager::instance->SaveAll();
   sRoot_SaveManager::instance->OnApplicationQuit();
   GameServices::Stop();
-  EXPECT_EQ(ReadText(File()), "not json");
+  EXPECT_EQ(TestFiles::ReadText(File()), "not json");
   EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "nothing is saved over it"));
   EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "the save was not written"));
 }
 
 TEST_F(BadSaveFixture, AbsurdBagEntriesDoNotStopTheGame) {
-  platform::Resources::Override("Config/csv/item_type",
-                                "id,name,icon,type,quality,describe,overlimit,isuse,pos,level,dropid,sell,attrndcount,"
-                                "grade\r\n100001,Potion,3,0,0,d,999,0,0,0,0,0,0,g\r\n");
+  Table<Item_BaseData>("item_type", {"100001,Potion,3,0,0,d,999,0,0,0,0,0,0,g"});
   // No counter record under 0, a negative count, an item id no table knows, a
   // null record, a record without its row, and a slot past the eight.
   WriteFile(
@@ -168,12 +147,10 @@ TEST_F(BadSaveFixture, AbsurdBagEntriesDoNotStopTheGame) {
       "\"Dic_PlayerEquipItem\":{\"type\":\"Dictionary<int,Item_Data>\",\"value\":["
       "[0,{\"serialid\":20,\"overNum\":1,\"item_basedata\":{\"id\":424242,\"type\":1}}],[40,null]]},"
       "\"Array_PlayerStrengthen\":{\"type\":\"System.Int32[]\",\"value\":[3]}}");
-  GameServices::Start();
-  sRoot_InitRoot root;
-  sRoot_InitRoot::instance = &root;
+  StartServices();
   LogCapture log;
-  root.item_Manager = std::make_shared<Item_Manager>();
-  Item_Manager& items = *root.item_Manager;
+  Build({Part::Item});
+  Item_Manager& items = *Root().item_Manager;
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Item_Manager>>serial:9,id:777777,has no item row!"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Item_Manager>>serial:5,overNum:-3,is not a count!"));
   // New serials continue above every saved one, bag and slots, so none is issued twice.
@@ -182,17 +159,11 @@ TEST_F(BadSaveFixture, AbsurdBagEntriesDoNotStopTheGame) {
   ASSERT_TRUE(added);
   EXPECT_EQ(items.Array_PlayerStrengthen->size(), 8u);
   // What the bag holds goes through a save and a restart.
-  sRoot_SaveManager::instance->SaveAll();
-  root.item_Manager.reset();
-  sRoot_InitRoot::instance = nullptr;
-  GameServices::Stop();
-  GameServices::Start();
-  sRoot_InitRoot again;
-  sRoot_InitRoot::instance = &again;
-  again.item_Manager = std::make_shared<Item_Manager>();
-  EXPECT_TRUE(again.item_Manager->Player_itemList->count(added->serialid));
-  again.item_Manager.reset();
-  sRoot_InitRoot::instance = nullptr;
+  Restart([this] {
+    StartServices();
+    Build({Part::Item});
+  });
+  EXPECT_TRUE(Root().item_Manager->Player_itemList->count(added->serialid));
 }
 
 TEST_F(BadSaveFixture, AbsurdRecordValuesDoNotStopTheWholeGame) {
@@ -227,7 +198,7 @@ TEST_F(BadSaveFixture, AbsurdRecordValuesDoNotStopTheWholeGame) {
   EXPECT_EQ(loaded.MaxDungeon, 9000000);
   EXPECT_EQ(loaded.GemNum, -2147483647 - 1);
   EXPECT_EQ(loaded.ResidueTalentPoint, -7);
-  EXPECT_EQ(ReadText(folder / "SaveData.json.broken1"), text);
+  EXPECT_EQ(TestFiles::ReadText(folder / "SaveData.json.broken1"), text);
   platform::Engine::Advance(35.0);
   platform::Engine::Quit();
   platform::Engine::Reset();

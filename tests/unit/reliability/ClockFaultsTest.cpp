@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "battle/Battle_Manager.h"
+#include "battle/Dungeon_BaseData.h"
 #include "battle/Dungeon_Manager.h"
+#include "player/Attribute_BaseData.h"
+#include "player/Level_BaseData.h"
+#include "player/Player_Manager.h"
+#include "rewards/Daily_BaseData.h"
 #include "rewards/Daily_Manager.h"
 #include "rewards/Idle_Manager.h"
+#include "rewards/Shop_BaseData.h"
 #include "rewards/Shop_Manager.h"
 #include "rewards/TimeController.h"
-#include "player/Player_Manager.h"
+#include "talents/Talent_BaseData.h"
 #include "talents/Talent_GameBuff.h"
 #include "talents/Talent_GameData.h"
 #include "talents/Talent_Manager.h"
@@ -24,17 +30,13 @@ class ClockFaults : public RewardsTest {
  protected:
   void SetUp() override {
     RewardsTest::SetUp();
-    Table("dungeon_type", {"id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,Monster7,"
-                           "Monster8,produce1,num1,produce2,num2,produce3,num3",
-                           "9000000,L1,s,0,0,0,0,0,0,0,0,0,1,60,0,0,0,0"});
-    Table("talent_type", {"id,name,talentid,maxlevel,point,unlocklev,needpoint,type,dic,unlockitem,num,money,quality"});
-    Table("daily_type", {"id,day,itemid,num", "1,1,100001,1", "2,2,100002,2", "3,3,100003,3", "4,4,100004,4",
-                         "5,5,100005,5", "6,6,100006,6", "7,7,100007,7"});
-    Table("attribute_type", {"id,life,attack,defense,hit,dodge,critical,critical_dmg,speed,recover,dec",
-                             "1,100,10,1,1,1,1,1,1,1,d"});
-    Table("player_level", {"id,exp", "1,10"});
-    Table("shop_type", {"id,itemid,sellnum,costtype,costvalue,playerlevel,rndvalue,limitsell",
-                        "1,100001,1,1,100,1,100,0", "2,100002,1,1,100,1,100,0"});
+    Table<Dungeon_BaseData>("dungeon_type", {"9000000,L1,s,0,0,0,0,0,0,0,0,0,1,60,0,0,0,0"});
+    Table<Talent_BaseData>("talent_type", {});
+    Table<Daily_BaseData>("daily_type", {"1,1,100001,1", "2,2,100002,2", "3,3,100003,3", "4,4,100004,4", "5,5,100005,5",
+                                         "6,6,100006,6", "7,7,100007,7"});
+    Table<Attribute_BaseData>("attribute_type", {"1,100,10,1,1,1,1,1,1,1,d"});
+    Table<Level_BaseData>("player_level", {"1,10"});
+    Table<Shop_BaseData>("shop_type", {"1,100001,1,1,100,1,100,0", "2,100002,1,1,100,1,100,0"});
     StartWorld();
     Managers();
     Record().Gold_L = 0;

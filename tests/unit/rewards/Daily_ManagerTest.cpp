@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RewardsFixture.h"
+#include "rewards/Daily_BaseData.h"
 #include "rewards/Daily_Manager.h"
 #include "rewards/TimeController.h"
 
@@ -11,10 +12,10 @@ class DailyTest : public RewardsTest {
   void SetUp() override {
     RewardsTest::SetUp();
     // Weekday w pays item 100000 + w, w units.
-    Table("daily_type", {"id,day,itemid,num", "1,1,100001,1", "2,2,100002,2", "3,3,100003,3", "4,4,100004,4",
-                         "5,5,100005,5", "6,6,100006,6", "7,7,100007,7"});
+    Table<Daily_BaseData>("daily_type", {"1,1,100001,1", "2,2,100002,2", "3,3,100003,3", "4,4,100004,4", "5,5,100005,5",
+                                         "6,6,100006,6", "7,7,100007,7"});
     StartWorld();
-    Root().daily_manager = std::make_shared<Daily_Manager>();
+    Build({Part::Daily});
   }
   Daily_Manager& Daily() { return *Root().daily_manager; }
 };
@@ -72,7 +73,7 @@ TEST_F(DailyTest, AClockSetBackBeforeTheLastClaimBlocksClaims) {
 TEST_F(DailyTest, ClaimsSurviveARestart) {
   ASSERT_EQ(Daily().Receive_Award(), 1);
   Restart();
-  Root().daily_manager = std::make_shared<Daily_Manager>();
+  Build({Part::Daily});
   EXPECT_EQ(Daily().IsCanReceiv_DailyAward(), 1);
   EXPECT_EQ(Daily().Get_TotalDailyReceived(), 1);
   EXPECT_EQ((*Daily().DailyReceiedDay)[2], 1);
@@ -80,7 +81,7 @@ TEST_F(DailyTest, ClaimsSurviveARestart) {
 
 TEST_F(DailyTest, ASavedWeekArrayThatIsTooShortIsPaddedBeforeAClaim) {
   Record().Array_DailyReceiedDay = std::make_shared<std::vector<int>>(std::vector<int>{1, 1});
-  Root().daily_manager = std::make_shared<Daily_Manager>();
+  Build({Part::Daily});
   EXPECT_EQ(Daily().Receive_Award(), 1);
   EXPECT_EQ(*Daily().DailyReceiedDay, (std::vector<int>{1, 1, 1, 0, 0, 0, 0}));
 }

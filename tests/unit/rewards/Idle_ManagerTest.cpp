@@ -3,10 +3,12 @@
 #include "RecordingViews.h"
 #include "RewardsFixture.h"
 #include "battle/Battle_Manager.h"
+#include "battle/Dungeon_BaseData.h"
 #include "battle/Dungeon_Manager.h"
 #include "platform/Log.h"
 #include "rewards/Idle_Manager.h"
 #include "rewards/TimeController.h"
+#include "talents/Talent_BaseData.h"
 #include "talents/Talent_Manager.h"
 
 namespace {
@@ -16,12 +18,10 @@ class IdleTest : public RewardsTest {
  protected:
   void SetUp() override {
     RewardsTest::SetUp();
-    Table("dungeon_type", {"id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,Monster7,"
-                           "Monster8,produce1,num1,produce2,num2,produce3,num3",
-                           "9000000,L1,s,0,0,0,0,0,0,0,0,0,1,59,0,0,0,0",
-                           "9000001,L2,s,0,0,0,0,0,0,0,0,0,1,120,0,0,0,0"});
+    Table<Dungeon_BaseData>("dungeon_type", {"9000000,L1,s,0,0,0,0,0,0,0,0,0,1,59,0,0,0,0",
+                                             "9000001,L2,s,0,0,0,0,0,0,0,0,0,1,120,0,0,0,0"});
     // No talent rows: the game-buff totals are set by hand where a test needs them.
-    Table("talent_type", {"id,name,talentid,maxlevel,point,unlocklev,needpoint,type,dic,unlockitem,num,money,quality"});
+    Table<Talent_BaseData>("talent_type", {});
     StartWorld();
     Battle_Manager::dungeon_manager = std::make_shared<Dungeon_Manager>();
     Root().talent_manager = std::make_shared<Talent_Manager>();
@@ -144,7 +144,7 @@ TEST_F(IdleTest, AnAbsenceIsPaidOnceEvenWhenTheRunEndsWithoutTheQuitHandler) {
   clock_->AdvanceSeconds(30);
   Restart();
   Battle_Manager::dungeon_manager = std::make_shared<Dungeon_Manager>();
-  Root().idle_Manager = std::make_shared<Idle_Manager>();
+  Build({Part::Idle});
   Root().idle_Manager->Login();
 
   EXPECT_EQ(Wallet().GetGold(), 590);

@@ -2,12 +2,13 @@
 
 #include "RecordingViews.h"
 #include "RewardsFixture.h"
+#include "items/Item_BaseData.h"
 #include "platform/Analytics.h"
 #include "platform/Button.h"
-#include "platform/Purchasing.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Purchasing.h"
 #include "rewards/cAnalytics_Event.h"
 #include "rewards/cPanel_Recharge.h"
 #include "rewards/sGift_Logic.h"
@@ -33,10 +34,10 @@ class RechargeTest : public RewardsTest {
  protected:
   void SetUp() override {
     RewardsTest::SetUp();
-    Table("item_type", {"id,name,icon,type,quality,describe,overlimit,isuse,pos,level,dropid,sell,attrndcount,grade",
-                        "100008,Ring,8,0,0,d,999,0,0,0,0,0,0,g", "100032,Cape,9,0,0,d,999,0,0,0,0,0,0,g",
-                        "100033,Helm,10,0,0,d,999,0,0,0,0,0,0,g", "100035,Boots,11,0,0,d,999,0,0,0,0,0,0,g",
-                        "101033,Blade,12,0,0,d,999,0,0,0,0,0,0,g"});
+    Table<Item_BaseData>("item_type", {"100008,Ring,8,0,0,d,999,0,0,0,0,0,0,g", "100032,Cape,9,0,0,d,999,0,0,0,0,0,0,g",
+                                       "100033,Helm,10,0,0,d,999,0,0,0,0,0,0,g",
+                                       "100035,Boots,11,0,0,d,999,0,0,0,0,0,0,g",
+                                       "101033,Blade,12,0,0,d,999,0,0,0,0,0,0,g"});
     StartWorld();
     Root().cAnalytics_Event = std::make_shared<cAnalytics_Event>();
     Record().GemNum = 0;

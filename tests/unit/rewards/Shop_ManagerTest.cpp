@@ -2,8 +2,11 @@
 
 #include "RecordingViews.h"
 #include "RewardsFixture.h"
+#include "player/Attribute_BaseData.h"
+#include "player/Level_BaseData.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
+#include "rewards/Shop_BaseData.h"
 #include "rewards/Shop_Manager.h"
 #include "rewards/TimeController.h"
 
@@ -11,29 +14,24 @@ namespace {
 
 // Six offers open at level 1 (so every draw holds all six), one from level 5.
 //   1 gold 500, 2 gems 30, 3 cost type 3, 4..6 gold 100, 7 gold 100 from level 5.
-const char* kHeader = "id,itemid,sellnum,costtype,costvalue,playerlevel,rndvalue,limitsell";
-
 class ShopTest : public RewardsTest {
  protected:
   void SetUp() override {
     RewardsTest::SetUp();
-    Table("attribute_type", {"id,life,attack,defense,hit,dodge,critical,critical_dmg,speed,recover,dec",
-                             "1,100,10,1,1,1,1,1,1,1,d", "5,500,50,5,5,5,5,5,5,5,d"});
-    Table("player_level", {"id,exp", "1,10", "5,50"});
+    Table<Attribute_BaseData>("attribute_type", {"1,100,10,1,1,1,1,1,1,1,d", "5,500,50,5,5,5,5,5,5,5,d"});
+    Table<Level_BaseData>("player_level", {"1,10", "5,50"});
     Offers(500);
     StartWorld();
   }
 
   static void Offers(int firstPrice) {
-    Table("shop_type", {kHeader, "1,100001,1,1," + std::to_string(firstPrice) + ",1,100,0", "2,100002,2,2,30,1,100,0",
-                        "3,100003,1,3,10,1,100,0", "4,100004,1,1,100,1,100,0", "5,100005,1,1,100,1,100,0",
-                        "6,100006,1,1,100,1,100,0", "7,100007,1,1,100,5,100,0"});
+    Table<Shop_BaseData>("shop_type", {"1,100001,1,1," + std::to_string(firstPrice) + ",1,100,0",
+                                       "2,100002,2,2,30,1,100,0", "3,100003,1,3,10,1,100,0", "4,100004,1,1,100,1,100,0",
+                                       "5,100005,1,1,100,1,100,0", "6,100006,1,1,100,1,100,0",
+                                       "7,100007,1,1,100,5,100,0"});
   }
 
-  void StartShop() {
-    Root().player_manager = std::make_shared<Player_Manager>();
-    Root().shop_manager = std::make_shared<Shop_Manager>();
-  }
+  void StartShop() { Build({Part::Player, Part::Shop}); }
   Shop_Manager& Shop() { return *Root().shop_manager; }
   std::shared_ptr<Shop_Data> Offer(int id) { return Shop().Dic_NowShop->at(id); }
   std::vector<int> StockIds() {
@@ -171,9 +169,9 @@ TEST_F(ShopTest, ALevelGatedOfferJoinsFromTheSecondDrawAfterTheLevelUp) {
 }
 
 TEST_F(ShopTest, NoOpenOfferLeavesAnEmptyStock) {
-  Table("shop_type", {kHeader, "1,100001,1,1,1,9,100,0"});
+  Table<Shop_BaseData>("shop_type", {"1,100001,1,1,1,9,100,0"});
   // The tables are read when the services start.
-  StopWorld();
+  Stop();
   StartWorld();
   StartShop();
   EXPECT_TRUE(Shop().Dic_NowShop->empty());

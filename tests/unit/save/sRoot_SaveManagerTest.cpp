@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "core/GameServices.h"
 #include "platform/Clock.h"
@@ -14,6 +13,7 @@
 #include "platform/Node.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -124,10 +124,7 @@ TEST_F(SaveFixture, UnreadableFileIsKeptAsideAndANewRecordStarts) {
   GameServices::Start();
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
   EXPECT_EQ(Record().GemNum, 100);
-  std::ifstream aside(folder / "SaveData.json.broken1");
-  std::stringstream kept;
-  kept << aside.rdbuf();
-  EXPECT_EQ(kept.str(), "{ not json");
+  EXPECT_EQ(TestFiles::ReadText(folder / "SaveData.json.broken1"), "{ not json");
   // The new record was written in its place.
   EXPECT_EQ(FileStore().LoadInt("GemNum"), 100);
 }
@@ -263,26 +260,17 @@ TEST_F(SaveFixture, NegativeBalancesThatPlayMakesLoadAsSaved) {
 
 }  // namespace
 
-namespace {
-
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
-
 // The page journals what the next write would hold: the same text, but no
 // file is written, and nothing once an import or restore closed the save.
 TEST_F(SaveFixture, SaveTextIsTheNextWriteWithoutWritingAndNothingOnceClosed) {
   GameServices::Start();
   sRoot_SaveManager& save = *sRoot_SaveManager::instance;
-  const std::string onDisk = ReadWhole(File());
+  const std::string onDisk = TestFiles::ReadText(File());
   Record().GemNum = 4321;
   const std::string text = save.Save_Text();
-  EXPECT_EQ(ReadWhole(File()), onDisk) << "journalling writes no file";
+  EXPECT_EQ(TestFiles::ReadText(File()), onDisk) << "journalling writes no file";
   save.Save_Now();
-  EXPECT_EQ(ReadWhole(File()), text) << "the journal holds what the write then wrote";
+  EXPECT_EQ(TestFiles::ReadText(File()), text) << "the journal holds what the write then wrote";
   EXPECT_EQ(FileStore().LoadInt("GemNum"), 4321);
 
   save.Close_Writes();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "core/Data_String.h"
 #include "core/sRoot_InitRoot.h"
@@ -24,6 +23,7 @@
 #include "save/Save_Transfer.h"
 #include "save/sRoot_SaveManager.h"
 #include "support/GameHarness.h"
+#include "support/TestFiles.h"
 #include "ui/sRoot_MsgTip.h"
 
 namespace {
@@ -35,13 +35,6 @@ constexpr const char* kCastleTab = "Canvas/UI_Tips/Panel_Com/ComButtonList/Butto
 constexpr const char* kSettingsButton = "//Panel_Castle/Button_Settings";
 constexpr const char* kPage = "//Panel_Settings/Card/Page_Settings/";
 constexpr const char* kGold = "//Panel_Com/TopBar/Status_Gold/Text_Gold";
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
 
@@ -211,7 +204,7 @@ TEST_F(SaveOwnership, ABadImportIsRefusedAndTheSaveStaysAsItWas) {
       {"not JSON", "SaveData\x01\x02", "not a Ninefold Descent save"},
       {"JSON but not an object", "[1,2,3]", "not a Ninefold Descent save"},
       {"another game's file", "{\"game\":\"Other\",\"save\":{}}", "not a Ninefold Descent save"},
-      {"a bare save file", ReadText(file), "not a Ninefold Descent save"},
+      {"a bare save file", TestFiles::ReadText(file), "not a Ninefold Descent save"},
       {"edited by hand", tampered, "checksum"},
       {"no progress in it", archive("{}"), "incomplete"},
       {"wrong types under known keys",
@@ -236,13 +229,13 @@ TEST_F(SaveOwnership, ABadImportIsRefusedAndTheSaveStaysAsItWas) {
        "slot 40"},
       {"a newer format", std::string(good).replace(good.find("\"format\":1"), 10, "\"format\":9"), "newer version"},
   };
-  const std::string before = ReadText(file);
+  const std::string before = TestFiles::ReadText(file);
   for (const auto& c : cases) {
     const std::string answer = ImportByTap(game, c.text);
     EXPECT_NE(answer.find(c.says), std::string::npos) << c.what << ": " << answer;
     EXPECT_EQ(game.Text(std::string(kPage) + "Text_Status"), answer) << c.what;
     EXPECT_EQ(game.Restarts(), 0) << c.what;
-    EXPECT_EQ(ReadText(file), before) << c.what;
+    EXPECT_EQ(TestFiles::ReadText(file), before) << c.what;
     EXPECT_EQ(Record().PlayerLevel, 12) << c.what;
   }
   // Still the same game after a restart.

@@ -61,10 +61,10 @@ TEST_F(PanelManager, CreatingAnExistingNameChangesNothing) {
 TEST_F(PanelManager, MissingCanvasAndMissingTemplateAreLogged) {
   Find("Canvas")->SetName("Elsewhere");
   UI_Manager lonely;
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Canvas can find！"));
+  EXPECT_TRUE(log_.Contains(platform::LogLevel::Error, "Canvas can find！"));
   ui->Create(std::make_shared<CountingPanel>(), "Prefabs/UI/Panel_Nowhere", true, 0);
   EXPECT_EQ(ui->Get_Panel("Panel_Nowhere"), nullptr);
-  EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, "Panel_Nowhere"));
+  EXPECT_TRUE(log_.ContainsSubstring(platform::LogLevel::Error, "Panel_Nowhere"));
 }
 
 TEST_F(PanelManager, ShowUiSwitchesMainPanelsAndHideAllSparesTheUnhidable) {
@@ -192,7 +192,7 @@ TEST_F(PanelManager, DestroyUiAndUnknownNames) {
   EXPECT_EQ(ui->Get_Panel("Panel_A"), nullptr);
   ui->ShowUI("Panel_A");  // a programming error: logged, nothing else
   EXPECT_EQ(ui->NowOpenIPanel, nullptr);
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "UI_Manager: no panel named Panel_A"));
+  EXPECT_TRUE(log_.Contains(platform::LogLevel::Error, "UI_Manager: no panel named Panel_A"));
 }
 
 TEST_F(PanelManager, PauseBlocksPointerInputOnTheView) {
@@ -214,9 +214,9 @@ TEST_F(PanelManager, ToolLookupsWarnExactlyAndSkipHiddenNodes) {
   UI_Tool& tool = *a->uitool;
   EXPECT_EQ(tool.FindChildNode("Panel_A"), a->View());  // the view itself counts
   EXPECT_EQ(tool.FindChildNode("Deep"), nullptr);       // under a hidden node
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Panel_A里找不到名为Deep的子对象"));
+  EXPECT_TRUE(log_.Contains(platform::LogLevel::Warning, "Panel_A里找不到名为Deep的子对象"));
   EXPECT_EQ(tool.FindChildNode("Button_Go", tool.FindChildNode("Row")), nullptr);
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Panel_A里找不到名为Button_Go的子对象"));
+  EXPECT_TRUE(log_.Contains(platform::LogLevel::Warning, "Panel_A里找不到名为Button_Go的子对象"));
 
   const auto cells = tool.FindChildNodesForTag("ItemCell", 2);
   ASSERT_EQ(cells.size(), 2u);

@@ -16,11 +16,11 @@ using ShellTemplates = UiTest;
 TEST_F(ShellTemplates, BuildCleanlyWithLargeTouchTargetsOnTheCanvas) {
   for (const char* name : {"Panel_Login", "Panel_Com", "Panel_Castle", "Panel_Tips", "Panel_Toast", "Text_Damage",
                            "Text_Critical"}) {
-    log.Clear();
+    log_.Clear();
     platform::Node* root = platform::Templates::Instantiate(std::string("Prefabs/UI/") + name, Find("Canvas/UI_Tips"));
     ASSERT_NE(root, nullptr) << name;
     EXPECT_EQ(root->Name(), name);
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u) << name;
+    EXPECT_EQ(log_.Count(platform::LogLevel::Error), 0u) << name;
     std::function<void(platform::Node*)> visit = [&](platform::Node* n) {
       if (n->GetComponent<platform::Button>()) {
         const platform::Vec3 at = n->WorldPosition();

@@ -56,7 +56,7 @@ TEST_F(Routing, TheTopmostTagPicksTheHandler) {
 TEST_F(Routing, AShopCellWhoseOfferIsNotNumberedRoutesNothing) {
   Tap(Cell("Offer/Frame"));
   EXPECT_TRUE(routed.empty());
-  EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Warning, "ShopCell without an offer id"));
+  EXPECT_TRUE(log_.ContainsSubstring(platform::LogLevel::Warning, "ShopCell without an offer id"));
 }
 
 TEST_F(Routing, ADragBeyondTenUnitsRoutesNothingUntilTheNextRelease) {
@@ -96,9 +96,9 @@ TEST_F(Routing, DailyCellsLockForAThirdOfASecondAndNeedAnUnlockTap) {
   EXPECT_EQ(routed.size(), 1u);
 
   Advance(0.29);
-  EXPECT_FALSE(log.Contains(platform::LogLevel::Debug, "Cooldown ok!!"));
+  EXPECT_FALSE(log_.Contains(platform::LogLevel::Debug, "Cooldown ok!!"));
   Advance(0.02);
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Debug, "Cooldown ok!!"));
+  EXPECT_TRUE(log_.Contains(platform::LogLevel::Debug, "Cooldown ok!!"));
   EXPECT_EQ(router->cooldown, 1);
 
   Tap(Cell("Item"));  // only unlocks

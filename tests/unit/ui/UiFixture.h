@@ -5,23 +5,20 @@
 // event system, one frame for the press and one for the release.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/GameServices.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Paths.h"
 #include "platform/PointerInput.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "player/ISoundView.h"
+#include "support/ScopedViews.h"
+#include "support/TestWorld.h"
 #include "ui/IPanel.h"
 #include "ui/UI_Manager.h"
 #include "ui/UiComponents.h"
@@ -50,15 +47,11 @@ class CountingPanel : public IPanel {
   }
 };
 
-class UiTest : public ::testing::Test {
+class UiTest : public TestWorld {
  protected:
+  UiTest() : TestWorld("ui") {}
+
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    platform::Paths::SetDataFolder(folder_);
     platform::Engine::Reset();
     platform::Resources::ClearOverrides();
     platform::SharedRandom::InitState(4242u);
@@ -75,17 +68,13 @@ class UiTest : public ::testing::Test {
     msgTip = services->AddComponent<sRoot_MsgTip>();
     ui = std::make_unique<UI_Manager>();
     Frame();
-    ISoundView::instance = &sounds;
+    views_.Set(ISoundView::instance, &sounds);
   }
 
   void TearDown() override {
-    ISoundView::instance = nullptr;
+    views_.Clear();
     ui.reset();
     platform::Engine::Reset();
-    GameServices::Stop();
-    platform::Resources::ClearOverrides();
-    platform::Paths::SetDataFolder({});
-    std::filesystem::remove_all(folder_);
   }
 
   static void Frame() { platform::Engine::Frame(0.0); }
@@ -127,11 +116,12 @@ class UiTest : public ::testing::Test {
   }
   static bool Shown(const platform::Node* node) { return node && node->ActiveInHierarchy(); }
 
-  std::filesystem::path folder_;
   platform::Node* canvas = nullptr;
   sRoot_SoundManger* sound = nullptr;
   sRoot_MsgTip* msgTip = nullptr;
   std::unique_ptr<UI_Manager> ui;
   SoundRecorder sounds;
-  platform::LogCapture log;
+
+ private:
+  ScopedViews views_;
 };

@@ -16,46 +16,50 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "battle/BattleComponents.h"
 #include "battle/Battle_Manager.h"
+#include "battle/Dungeon_BaseData.h"
 #include "battle/Dungeon_Manager.h"
 #include "battle/IAwardTipsView.h"
+#include "battle/Monster_BaseData.h"
 #include "battle/Monster_Data.h"
 #include "battle/Monster_Manager.h"
 #include "battle/cPanel_Battle.h"
 #include "battle/sBattleCard_Logic.h"
-#include "core/GameServices.h"
 #include "core/sRoot_InitRoot.h"
+#include "items/Item_BaseData.h"
+#include "items/Item_DropBaseData.h"
 #include "items/Item_DropManager.h"
 #include "items/Item_Manager.h"
 #include "items/RandomController.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Paths.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
+#include "player/Attribute_BaseData.h"
 #include "player/Attribute_Manager.h"
 #include "player/IMsgTipView.h"
 #include "player/ISoundView.h"
+#include "player/Level_BaseData.h"
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
+#include "skills/Buff_BaseData.h"
 #include "skills/Buff_Manager.h"
-#include "skills/SkillsComponents.h"
+#include "skills/Skill_BaseData.h"
 #include "skills/Skill_Manager.h"
+#include "skills/SkillsComponents.h"
+#include "support/ScopedViews.h"
+#include "support/TestWorld.h"
+#include "talents/Talent_BaseData.h"
 #include "talents/Talent_Manager.h"
 
 // Text pieces and numbers joined in order (g++ 12 at -O3 warns wrongly on "literal" + temporary string).
@@ -93,7 +97,7 @@ class ScreenRecorder : public IMsgTipView, public ISoundView, public IAwardTipsV
   bool Has(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
 };
 
-class BattleScreenWorld : public ::testing::Test {
+class BattleScreenWorld : public TestWorld {
  protected:
   static constexpr int Rat = 2001;
   static constexpr int Ogre = 2002;
@@ -101,19 +105,15 @@ class BattleScreenWorld : public ::testing::Test {
   static constexpr int Brute = 2005;
   static constexpr int FirstDungeon = 9000000;
 
+  BattleScreenWorld() : TestWorld("battlescreen") {}
+
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("battleview_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    platform::Paths::SetDataFolder(folder_);
     platform::SystemRandom::SeedSequence(11u);
     RegisterBattleComponents();
     RegisterSkillsComponents();
 
-    std::vector<std::string> attributes = {"id,life,attack,defense,hit,dodge,critical,critical_dmg,speed,recover,dec"};
-    std::vector<std::string> levels = {"id,exp"};
+    std::vector<std::string> attributes;
+    std::vector<std::string> levels;
     for (int n = 1; n <= 1001; ++n) {
       attributes.push_back(Join(n, ",", 1000 + 100 * (n - 1), ",100,0,0,0,0,0,0,5,lv"));
       levels.push_back(Join(n, ",", 100 * n));
@@ -123,105 +123,66 @@ class BattleScreenWorld : public ::testing::Test {
     attributes.push_back("2004,1000000,10,0,0,0,0,0,0,0,tank");
     attributes.push_back("2005,1000000,600,0,0,0,0,0,0,0,brute");
     std::vector<std::string> monsters = {
-        "id,name,icon,isboss,aisec,weapon1,weapon2,weapon3,weapon4,weapon5,weapon6,qi,qisec,dropid",
         "2001,Rat,1,0,0,0,0,0,0,0,0,0,0,0", "2002,Ogre,2,1,0,0,0,0,0,0,0,0,0,0",
         "2004,Tank,4,0,0,0,0,0,0,0,0,0,0,0", "2005,Brute,5,0,0,0,0,0,0,0,0,0,0,0"};
     for (int layer = 0; layer <= 40; ++layer) {
       attributes.push_back(std::to_string(3000 + layer) + ",1,10,0,0,0,0,0,0,0,rat");
       monsters.push_back(Join(3000 + layer, ",Rat", layer, ",1,0,0,0,0,0,0,0,0,0,0,0"));
     }
-    Table("attribute_type", attributes);
-    Table("player_level", levels);
-    Table("monster_type", monsters);
+    Table<Attribute_BaseData>("attribute_type", attributes);
+    Table<Level_BaseData>("player_level", levels);
+    Table<Monster_BaseData>("monster_type", monsters);
     Dungeons();
-    Table("skill_type",
-          {"id,name,description,level,coolTime,cost,nextBatterid1,nextBatterid2,nextBatterid3,nextBatterid4,"
-           "nextBatterid5,prefabName,animationName,hitFxName,skilltype",
-           "4000,Claw,d,1,500,0,101,0,0,0,0,p,a,h,100", "4004,Slash,d,1,1000,0,101,0,0,0,0,p,a,h,100",
-           "4202,Mark,d,1,0,0,102,0,0,0,0,p,a,h,0"});
-    Table("buff_type", {"id,name,description,isshow,attackTarget,stateType,targetType,targetValue,triggerType,"
-                        "selectorType,selectorDistance,selectorAngleOrWidth,selectorFunction,overlying,continued,"
-                        "probability,removeType,functionType,effectType,value,percent,icon,fxprefabName",
-                        "101,B101,d,0,1,0,0,0,0,0,1000,0,0,1,0,0,0,0,Damage,0,0,0,fx",
-                        "102,B102,d,1,1,0,0,0,0,0,1000,0,0,3,5000,0,0,0,Damage,0,0,0,fx"});
-    Table("talent_type", {"id,name,talentid,maxlevel,point,unlocklev,needpoint,type,dic,unlockitem,num,money,quality"});
-    Table("item_type", {"id,name,icon,type,quality,describe,overlimit,isuse,pos,level,dropid,sell,attrndcount,grade"});
-    std::string drops = "id,dic,droptotal";
-    for (int g = 1; g <= 10; ++g)
-      drops += Join(",item", g, ",num", g, ",weight", g);
-    drops += ",type\r\n";
+    Table<Skill_BaseData>("skill_type", {"4000,Claw,d,1,500,0,101,0,0,0,0,p,a,h,100",
+                                         "4004,Slash,d,1,1000,0,101,0,0,0,0,p,a,h,100",
+                                         "4202,Mark,d,1,0,0,102,0,0,0,0,p,a,h,0"});
+    Table<Buff_BaseData>("buff_type", {"101,B101,d,0,1,0,0,0,0,0,1000,0,0,1,0,0,0,0,Damage,0,0,0,fx",
+                                       "102,B102,d,1,1,0,0,0,0,0,1000,0,0,3,5000,0,0,0,Damage,0,0,0,fx"});
+    Table<Talent_BaseData>("talent_type", {});
+    Table<Item_BaseData>("item_type", {});
+    std::vector<std::string> drops;
     for (const char* row : {"900000,box,1,1,77,100", "900500,boss,1,1,500,100"}) {
-      drops += row;
-      for (int g = 2; g <= 10; ++g) drops += ",0,0,0";
-      drops += ",0\r\n";
+      drops.push_back(row);
+      for (int g = 2; g <= 10; ++g) drops.back() += ",0,0,0";
+      drops.back() += ",0";
     }
-    platform::Resources::Override("Config/csv/drop_type", drops);
+    Table<Item_DropBaseData>("drop_type", drops);
   }
 
   void TearDown() override {
     if (platform::Node* v = view_.get()) platform::Destroy(v);
     panel_.reset();
-    IMsgTipView::instance = nullptr;
-    ISoundView::instance = nullptr;
-    IAwardTipsView::instance = nullptr;
-    root_.reset();
-    GameServices::Stop();
-    Skill_Manager::OwnerNode.reset();
-    Buff_Manager::OwnerNode.reset();
-    platform::Engine::Reset();
-    platform::Resources::ClearOverrides();
-    platform::Paths::SetDataFolder({});
-    platform::SystemRandom::SeedFromClock();
-    std::filesystem::remove_all(folder_);
-  }
-
-  static void Table(const std::string& name, const std::vector<std::string>& rows) {
-    std::string text;
-    for (const std::string& row : rows) text += row + "\r\n";
-    platform::Resources::Override("Config/csv/" + name, text);
   }
 
   // Every dungeon row fills all nine columns with this monster (0: the layer's own Rat).
   static void Dungeons(int monster = 0) { Dungeons(std::vector<int>(9, monster)); }
   // Column by column, the same for every row.
   static void Dungeons(const std::vector<int>& columns) {
-    std::vector<std::string> rows = {
-        "id,name,Scense,Monster0,Monster1,Monster2,Monster3,Monster4,Monster5,Monster6,Monster7,Monster8,"
-        "produce1,num1,produce2,num2,produce3,num3"};
+    std::vector<std::string> rows;
     for (int layer = 0; layer <= 40; ++layer) {
       std::string row = Join(FirstDungeon + layer, ",Cave,", layer + 1);
       for (int monster : columns) row += Join(",", monster != 0 ? monster : 3000 + layer);
       row += Join(",1,", 10 + layer, ",0,0,0,0");
       rows.push_back(row);
     }
-    Table("dungeon_type", rows);
+    Table<Dungeon_BaseData>("dungeon_type", rows);
   }
 
   // Services only; change Record() before Start().
   void Services() {
-    GameServices::Start();
-    root_ = std::make_unique<sRoot_InitRoot>();
-    sRoot_InitRoot::instance = root_.get();
+    StartServices();
     Skill_Manager::OwnerNode = platform::Node::Create("GameRoot")->Ref();
   }
 
   // The managers in the root's order, then the battle panel, entered once.
   // `kinds` are the deal weights of Monster, Boss, Shop, Rest, RandEvent, Treasure.
   void Start(std::vector<int> kinds = {70, 0, 0, 10, 10, 10}, bool enter = true) {
-    if (!root_) Services();
-    IMsgTipView::instance = &screen;
-    ISoundView::instance = &screen;
-    IAwardTipsView::instance = &screen;
-    root_->attribute_manager = std::make_shared<Attribute_Manager>();
-    root_->randomcontroller = std::make_shared<RandomController>();
-    root_->item_Manager = std::make_shared<Item_Manager>();
-    root_->item_dropmanager = std::make_shared<Item_DropManager>();
-    root_->player_manager = std::make_shared<Player_Manager>();
-    root_->monster_manager = std::make_shared<Monster_Manager>();
-    root_->buff_manager = std::make_shared<Buff_Manager>();
-    root_->skill_manager = std::make_shared<Skill_Manager>();
-    root_->talent_manager = std::make_shared<Talent_Manager>();
-    root_->battle_manager = std::make_shared<Battle_Manager>();
+    if (!Started()) Services();
+    views_.Set(IMsgTipView::instance, &screen);
+    views_.Set(ISoundView::instance, &screen);
+    views_.Set(IAwardTipsView::instance, &screen);
+    Build({Part::Attribute, Part::Random, Part::Item, Part::ItemDrop, Part::Player, Part::Monster, Part::Buff,
+           Part::Skill, Part::Talent, Part::Battle});
     platform::SharedRandom::InitState(7u);
 
     platform::Node* view = platform::Templates::Instantiate("Prefabs/UI/Panel_Battle", nullptr);
@@ -240,15 +201,13 @@ class BattleScreenWorld : public ::testing::Test {
   // Past the end of a row: the 0.3 s delay and the 0.8 s slide.
   static void SettleRow() { Advance(1.2); }
 
-  static Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
-  static Money& Wallet() { return *sRoot_InitRoot::money; }
   sBattleCard_Logic& Board() { return *sBattleCard_Logic::intance; }
   platform::Node* View() { return view_.get(); }
-  Player_Data& Hero() { return *root_->player_manager->Player_battle_Data; }
-  Player_Manager& Players() { return *root_->player_manager; }
-  Monster_Manager& Monsters() { return *root_->monster_manager; }
+  Player_Data& Hero() { return *Root().player_manager->Player_battle_Data; }
+  Player_Manager& Players() { return *Root().player_manager; }
+  Monster_Manager& Monsters() { return *Root().monster_manager; }
   Dungeon_Manager& DungeonsNow() { return *Battle_Manager::dungeon_manager; }
-  Skill_Manager& Skills() { return *root_->skill_manager; }
+  Skill_Manager& Skills() { return *Root().skill_manager; }
   cPanel_Battle& Panel() { return *panel_; }
 
   std::string Text(platform::Node* from, const std::string& path) {
@@ -274,11 +233,9 @@ class BattleScreenWorld : public ::testing::Test {
   }
 
   ScreenRecorder screen;
-  platform::LogCapture log_;
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<sRoot_InitRoot> root_;
   std::shared_ptr<cPanel_Battle> panel_;
   platform::NodeRef view_;
+  ScopedViews views_;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RewardViewFixture.h"
+#include "unit/rewards/RewardViewFixture.h"
 #include "items/Item_Manager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"

@@ -11,14 +11,15 @@
 
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
+#include "items/item_strengthenData.h"
 #include "items/sItem_Logic.h"
 #include "platform/ContentSizeFitter.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
 #include "support/GameHarness.h"
+#include "support/TestWorld.h"
 
 class ItemViewTest : public ::testing::Test {
  protected:
@@ -35,10 +36,10 @@ class ItemViewTest : public ::testing::Test {
   static constexpr const char* Upgrade = "Canvas/UI_Tips/Panel_UpgradeTips/Card";
 
   void SetUp() override {
-    std::string table = "id,ratio,totalratio,money,item,num\r\n0,0,0,0,0,0\r\n";
+    std::vector<std::string> levels = {"0,0,0,0,0,0"};
     for (int level = 1; level <= 301; ++level)
-      table += std::to_string(level) + (level == 13 ? ",0,5,100,0,0\r\n" : ",0,250,100,0,0\r\n");
-    platform::Resources::Override("Config/csv/item_strengthen", table);
+      levels.push_back(std::to_string(level) + (level == 13 ? ",0,5,100,0,0" : ",0,250,100,0,0"));
+    TestWorld::Table<item_strengthenData>("item_strengthen", levels);
     ASSERT_TRUE(h.Boot());
     ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Login/Button_OpenMainPanel"));
     h.Advance(0.5);

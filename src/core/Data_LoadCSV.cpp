@@ -5,7 +5,6 @@ CsvTable Data_LoadCSV::CsvToList(std::string_view tabelText) {
   std::string_view text = tabelText;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
-  CsvRow row;
   std::string cell;
   bool inQuotes = false;
   bool atCellStart = true;
@@ -26,14 +25,13 @@ CsvTable Data_LoadCSV::CsvToList(std::string_view tabelText) {
       continue;
     }
     if (c == '\r') {
-      if (!cell.empty() || atCellStart) row.push_back(std::move(cell));
+      if (!cell.empty() || atCellStart) table.AddCell(cell);
       cell.clear();
-      table.push_back(std::move(row));
-      row.clear();
+      table.EndRow();
       if (i + 1 < n && text[i + 1] == '\n') ++i;
       atCellStart = true;
     } else if (c == ',') {
-      row.push_back(std::move(cell));
+      table.AddCell(cell);
       cell.clear();
       atCellStart = true;
     } else if (c == '"' && atCellStart) {
@@ -45,7 +43,8 @@ CsvTable Data_LoadCSV::CsvToList(std::string_view tabelText) {
       atCellStart = false;
     }
   }
-  if (!cell.empty() || (atCellStart && !row.empty())) row.push_back(std::move(cell));
-  if (!row.empty()) table.push_back(std::move(row));
+  if (!cell.empty() || (atCellStart && table.RowOpen())) table.AddCell(cell);
+  if (table.RowOpen()) table.EndRow();
+  table.Shrink();
   return table;
 }

@@ -2,12 +2,9 @@
 // The configuration tables' comma-separated dialect: rows end at CR or CR LF
 // (a lone LF stays in its cell), quoted cells may hold commas, line breaks and
 // doubled quotes, nothing is trimmed.
-#include <string>
 #include <string_view>
-#include <vector>
 
-using CsvRow = std::vector<std::string>;
-using CsvTable = std::vector<CsvRow>;
+#include "core/CsvTable.h"
 
 class Data_LoadCSV {
  public:

@@ -70,16 +70,18 @@ void sRoot_ConfigManger::LoadCsvData() {
 }
 
 void sRoot_ConfigManger::AddTable(std::string name, std::string_view text) {
-  CsvTable table = Data_LoadCSV::CsvToList(text);
   // The index keeps what a scan from the top would find: the first row of an
-  // id (header included) and the first header cell of a name.
+  // id (header included) and the first header cell of a name. Its keys view
+  // the stored table's own text, so the table is stored first.
+  const auto stored = csv_ConifgData.insert_or_assign(name, Data_LoadCSV::CsvToList(text)).first;
+  const CsvTable& table = stored->second;
   TableIndex index;
+  index.rowById.reserve(table.size());
   for (std::size_t r = 0; r < table.size(); ++r)
     if (!table[r].empty()) index.rowById.emplace(table[r][0], r);
   if (!table.empty())
     for (std::size_t c = 0; c < table[0].size(); ++c) index.columnByName.emplace(table[0][c], c);
-  index_.insert_or_assign(name, std::move(index));
-  csv_ConifgData.insert_or_assign(std::move(name), std::move(table));
+  index_.insert_or_assign(std::move(name), std::move(index));
 }
 
 void sRoot_ConfigManger::ReportMissingTable(std::string_view name) {
@@ -123,11 +125,11 @@ std::string sRoot_ConfigManger::GetDataByIDAndName(std::string_view Data_Name, i
   const auto index = index_.find(Data_Name);
   if (index != index_.end()) {
     const auto row = index->second.rowById.find(idText);
-    const auto column = index->second.columnByName.find(std::string(Data_Key));
+    const auto column = index->second.columnByName.find(Data_Key);
     if (row != index->second.rowById.end() && column != index->second.columnByName.end()) {
-      const CsvRow& cells = table->second[row->second];
+      const CsvTable::Row cells = table->second[row->second];
       // A row shorter than the header has no cell for that column.
-      if (column->second < cells.size()) return cells[column->second];
+      if (column->second < cells.size()) return std::string(cells[column->second]);
     }
   }
   platform::Log::Error("数据查找不到>>>:" + std::string(Data_Name) + ",表id：:" + idText + ",字段：:" +

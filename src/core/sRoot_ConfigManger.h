@@ -56,8 +56,9 @@ class sRoot_ConfigManger : public platform::Behaviour {
 
  private:
   struct TableIndex {
-    std::unordered_map<std::string, std::size_t> rowById;     // first cell -> first row
-    std::unordered_map<std::string, std::size_t> columnByName;  // header cell -> first index
+    // Keys view the cells of the stored table.
+    std::unordered_map<std::string_view, std::size_t> rowById;     // first cell -> first row
+    std::unordered_map<std::string_view, std::size_t> columnByName;  // header cell -> first index
   };
   void ReportMissingTable(std::string_view name);
 

@@ -129,7 +129,7 @@ class ContentTest : public testing::Test {
     }
     const CsvTable& cells = found->second;
     for (std::size_t r = 1; r < cells.size(); ++r) {
-      const std::string key = cells[r].empty() ? std::string() : cells[r][0];
+      const std::string key = cells[r].empty() ? std::string() : std::string(cells[r][0]);
       int id = 0;
       if (!Data_GetValue::TryParseInt32(key, id) || std::to_string(id) != key) {
         c_->badIds.push_back(table + " row " + std::to_string(r) + " id: '" + key + "' is not an id the lookups find");

@@ -26,7 +26,7 @@
 #include "platform/Node.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
-#include "save/IGameDataChange.h"
+#include "core/IGameDataChange.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
 #include "skills/Buff_Manager.h"

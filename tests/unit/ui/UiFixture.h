@@ -21,7 +21,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "player/ISoundView.h"
+#include "core/ISoundView.h"
 #include "ui/IPanel.h"
 #include "ui/UI_Manager.h"
 #include "ui/UiComponents.h"

@@ -1,21 +1,13 @@
 #include "HeadlessGame.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/GameBoot.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/Label.h"
-#include "platform/Node.h"
 #include "platform/Paths.h"
-#include "platform/PointerInput.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SaveStore.h"
-#include "platform/ScrollRect.h"
 
 HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed, double clockOffsetSeconds)
     : dataFolder_(std::move(dataFolder)) {
@@ -73,64 +65,18 @@ void HeadlessGame::Advance(double seconds) {
   }
 }
 
-platform::Node* HeadlessGame::Find(std::string_view path) const { return platform::Node::FindInScene(path); }
+platform::Node* HeadlessGame::Find(std::string_view path) const { return platform::SceneDriver::Find(path); }
 
 std::string HeadlessGame::Text(std::string_view path) const {
-  const platform::Node* node = Find(path);
-  if (!node) return {};
-  const auto* label = node->GetComponent<platform::Label>();
-  return label ? label->PlainText() : std::string();
+  return platform::SceneDriver::Text(Find(path)).value_or(std::string());
 }
 
-bool HeadlessGame::Active(std::string_view path) const {
-  const platform::Node* node = Find(path);
-  return node && node->ActiveInHierarchy();
-}
+bool HeadlessGame::Active(std::string_view path) const { return platform::SceneDriver::Shown(Find(path)); }
 
-bool HeadlessGame::Tap(platform::Node* node) {
-  if (!node || !node->ActiveInHierarchy()) return false;
-  const platform::Vec3 at = node->WorldPosition();
-  auto& input = platform::PointerInput::Current();
-  input.Press({at.x, at.y});
-  Advance(FrameSeconds);
-  input.Release({at.x, at.y});
-  Advance(FrameSeconds);
-  return true;
-}
+bool HeadlessGame::Tap(platform::Node* node) { return driver_.Tap(node); }
 
 bool HeadlessGame::TapPath(std::string_view path) { return Tap(Find(path)); }
 
-bool HeadlessGame::Reachable(const platform::Node* node) const {
-  if (!node || !node->ActiveInHierarchy()) return false;
-  const platform::Vec3 at = node->WorldPosition();
-  for (const platform::Node* hit = platform::EventSystem::Current().Raycast({at.x, at.y}); hit; hit = hit->Parent())
-    if (hit == node) return true;
-  return false;
-}
+bool HeadlessGame::Reachable(const platform::Node* node) const { return platform::SceneDriver::Reachable(node); }
 
-bool HeadlessGame::ScrollIntoView(platform::Node* node) {
-  if (!node || !node->ActiveInHierarchy()) return false;
-  platform::Node* view = node->Parent();
-  while (view && !view->GetComponent<platform::ScrollRect>()) view = view->Parent();
-  if (!view) return Reachable(node);
-  auto& input = platform::PointerInput::Current();
-  for (int attempt = 0; attempt < 8 && !Reachable(node); ++attempt) {
-    const platform::Vec3 centre = view->WorldPosition();
-    const float reach = view->Size().y * view->LocalScale().y * 0.4f;
-    float dy = centre.y - node->WorldPosition().y;
-    dy = std::clamp(dy, -reach, reach);
-    if (std::abs(dy) < 1.0f) break;
-    // Start the drag a little off centre, against the direction of travel, so
-    // the whole move stays inside the window.
-    const platform::Vec2 from{centre.x, centre.y - dy / 2};
-    input.Press(from);
-    Advance(FrameSeconds);
-    for (int i = 1; i <= 4; ++i) {
-      input.Move({from.x, from.y + dy * static_cast<float>(i) / 4.0f});
-      Advance(FrameSeconds / 4);
-    }
-    input.Release({from.x, from.y + dy});
-    Advance(FrameSeconds);
-  }
-  return Reachable(node);
-}
+bool HeadlessGame::ScrollIntoView(platform::Node* node) { return driver_.ScrollIntoView(node); }

@@ -1,12 +1,15 @@
 #pragma once
 // The real game without a window, driven from outside: a fake wall clock that
 // moves with game time, a data folder for the save, taps through the real
-// pointer input. Used by the simulator and its balance test.
+// pointer input (the scene driver, one frame between events). Used by the
+// simulator and its balance test.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/SceneDriver.h"
 
 namespace platform {
 class FakeClock;
@@ -22,6 +25,8 @@ class HeadlessGame {
   // continued run starts where the earlier one stopped).
   HeadlessGame(std::filesystem::path dataFolder, std::uint32_t seed, double clockOffsetSeconds = 0.0);
   ~HeadlessGame();
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   // Loads the first scene (the game root starts everything).
   bool Boot();
@@ -32,8 +37,8 @@ class HeadlessGame {
   // Game and wall-clock time advance together.
   void Advance(double seconds);
 
-  // A press and release at the node's centre through the pointer input, one
-  // frame apart. False when the node is missing or hidden.
+  // A press and release at the node's centre (laid out first) through the
+  // pointer input, one frame apart. False when the node is missing or hidden.
   bool Tap(platform::Node* node);
   bool TapPath(std::string_view path);
   // True when a tap at the node's centre would land on it (or on something
@@ -58,4 +63,6 @@ class HeadlessGame {
   double wallSeconds_ = 0.0;
   long long frames_ = 0;
   bool running_ = false;
+  // Frames of FrameSeconds between input events; a drag moves every quarter frame.
+  platform::SceneDriver driver_{[this] { Advance(FrameSeconds); }, [this] { Advance(FrameSeconds / 4); }};
 };

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "BotPlayer.h"
 #include "HeadlessGame.h"
 #include "core/sRoot_InitRoot.h"

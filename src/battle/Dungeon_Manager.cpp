@@ -4,17 +4,16 @@
 #include <string>
 
 #include "battle/Battle_Manager.h"
-#include "battle/IAwardTipsView.h"
 #include "battle/IBattleCardView.h"
 #include "core/Data_GetValue.h"
 #include "core/Data_String.h"
+#include "core/IAwardTipsView.h"
 #include "core/UI_StringData.h"
 #include "core/sRoot_InitRoot.h"
 #include "player/FloatToInt.h"
 #include "player/Player_Manager.h"
 #include "save/Game_Statistics.h"
 #include "save/sRoot_SaveManager.h"
-#include "ui/UI_Manager.h"
 #include "ui/View_Kit.h"
 
 namespace {
@@ -74,12 +73,8 @@ void Dungeon_Manager::Failed_Dungeon() {
   std::string content = Text(20);
   for (auto at = content.find("{0}"); at != std::string::npos; at = content.find("{0}", at + 2))
     content.replace(at, 3, "30");
-  if (IAwardTipsView::instance) {
+  if (IAwardTipsView::instance)
     IAwardTipsView::instance->Show_AwardTips(UI_StringData::Panel_Tips, Text(21), content, 0.5f);
-  }
-  else if (root && root->ui_manager) {
-    root->ui_manager->Show_AwardTips(UI_StringData::Panel_Tips, nullptr, Text(21), content, 0.5f);
-  }
 }
 
 void Dungeon_Manager::Is_FailedOrNextWave() {

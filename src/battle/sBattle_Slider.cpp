@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/IMsgTipView.h"
 #include "core/battle_damage_lsit.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Slider.h"
 #include "player/IFeedbackView.h"
-#include "player/IMsgTipView.h"
 
 void sBattle_Slider::Awake() { Bar(); }
 

@@ -2,6 +2,7 @@
 
 #include "battle/Battle_Manager.h"
 #include "battle/Monster_Manager.h"
+#include "core/IGameDataChange.h"
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_LanguageConfig.h"
 #include "items/Item_DropManager.h"
@@ -18,7 +19,6 @@
 #include "rewards/Idle_Manager.h"
 #include "rewards/Shop_Manager.h"
 #include "rewards/cAnalytics_Event.h"
-#include "save/IGameDataChange.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
 #include "skills/Buff_Manager.h"

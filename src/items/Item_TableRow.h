@@ -6,6 +6,7 @@
 
 class Item_TableRow {
  public:
-  // `column` is any column the record reads (its first one).
+  // Looked up in the table's row index. `column` is any column the record
+  // reads (its first one); it names the missing row in the error line.
   static bool Exists(std::string_view table, int id, std::string_view column);
 };

@@ -15,7 +15,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/Templates.h"
 #include "player/Attribute_Manager.h"
-#include "player/IMsgTipView.h"
+#include "core/IMsgTipView.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
 #include "ui/cPanel_Tips.h"

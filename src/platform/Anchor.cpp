@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Node.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Engine.h"
 #include "platform/PathManifest.h"
 #include "platform/Resources.h"

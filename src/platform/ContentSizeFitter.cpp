@@ -1,5 +1,7 @@
 #include "platform/ContentSizeFitter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/GridLayout.h"
 #include "platform/JsonFields.h"
 #include "platform/Label.h"

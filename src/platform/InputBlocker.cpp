@@ -1,5 +1,7 @@
 #include "platform/InputBlocker.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/JsonFields.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "platform/PurchaseButton.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Button.h"
 #include "platform/JsonFields.h"
 #include "platform/Label.h"

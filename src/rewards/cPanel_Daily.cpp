@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/Data_String.h"
+#include "core/IMsgTipView.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Node.h"
-#include "player/IMsgTipView.h"
 #include "rewards/Daily_Manager.h"
 #include "rewards/sDaily_Logic.h"
 #include "ui/UIEvent.h"

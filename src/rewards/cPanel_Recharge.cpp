@@ -9,9 +9,9 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/PurchaseButton.h"
-#include "player/ISoundView.h"
+#include "core/ISoundView.h"
 #include "rewards/sGift_Logic.h"
-#include "save/IGameDataChange.h"
+#include "core/IGameDataChange.h"
 #include "save/sRoot_SaveManager.h"
 #include "platform/Templates.h"
 

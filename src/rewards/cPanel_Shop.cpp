@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Data_String.h"
+#include "core/IMsgTipView.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Node.h"
-#include "player/IMsgTipView.h"
 #include "rewards/Shop_Manager.h"
 #include "rewards/TimeController.h"
 #include "rewards/sShop_Logic.h"

@@ -1,5 +1,6 @@
 #include "rewards/sGift_Logic.h"
 
+#include "core/ISoundView.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "platform/Button.h"
@@ -7,7 +8,6 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/PurchaseButton.h"
-#include "player/ISoundView.h"
 #include "rewards/Reward_Style.h"
 #include "rewards/cAnalytics_Event.h"
 #include "save/sRoot_SaveManager.h"

@@ -10,7 +10,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
-#include "player/IMsgTipView.h"
+#include "core/IMsgTipView.h"
 #include "rewards/Shop_Data.h"
 #include "rewards/Shop_Manager.h"
 #include "ui/Tool.h"

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/Data_String.h"
+#include "core/IGameDataChange.h"
+#include "core/IMsgTipView.h"
 #include "save/Game_Statistics.h"
-#include "save/IGameDataChange.h"
 #include "save/sRoot_SaveManager.h"
-
-#include "ui/sRoot_MsgTip.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ Save_Data* Record() {
 }
 
 void Toast(int textId, int amount) {
-  if (sRoot_MsgTip::instance) sRoot_MsgTip::instance->Create_DefaultToast(textId, 0, std::to_string(amount));
+  if (IMsgTipView::instance) IMsgTipView::instance->Create_DefaultToast(textId, 0, std::to_string(amount));
 }
 
 // 32-bit wrap, as the gem balance has no bound check.

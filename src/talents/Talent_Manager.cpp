@@ -4,11 +4,11 @@
 
 #include "core/Data_GetValue.h"
 #include "core/Data_String.h"
+#include "core/IGameDataChange.h"
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "platform/Log.h"
-#include "save/IGameDataChange.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
 #include "skills/Buff_BaseData.h"

@@ -1,8 +1,8 @@
 #include "talents/cPanel_Talent.h"
 
 #include "core/Data_String.h"
+#include "core/IMsgTipView.h"
 #include "core/sRoot_InitRoot.h"
-#include "player/IMsgTipView.h"
 #include "talents/Talent_Manager.h"
 #include "talents/sTalent_Logic.h"
 

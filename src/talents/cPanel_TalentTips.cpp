@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/Data_String.h"
+#include "core/IMsgTipView.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
-#include "player/IMsgTipView.h"
 #include "skills/Buff_BaseData.h"
 #include "skills/Buff_Data.h"
 #include "skills/Skill_Data.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/IAwardTipsView.h"
+#include "core/IGameDataChange.h"
 #include "platform/NodeRef.h"
-#include "battle/IAwardTipsView.h"
-#include "save/IGameDataChange.h"
 #include "ui/GameDataChange_Event.h"
 #include "ui/IPanel.h"
 

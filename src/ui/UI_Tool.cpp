@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ISoundView.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
-#include "player/ISoundView.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ISoundView.h"
 #include "core/sRoot_LanguageConfig.h"
 #include "platform/Color.h"
 #include "platform/Engine.h"
@@ -12,7 +13,6 @@
 #include "platform/Routine.h"
 #include "platform/Templates.h"
 #include "platform/Tween.h"
-#include "player/ISoundView.h"
 #include "ui/Tool.h"
 
 sRoot_MsgTip* sRoot_MsgTip::instance = nullptr;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/IMsgTipView.h"
 #include "platform/Behaviour.h"
 #include "platform/NodeRef.h"
 #include "platform/Vec3.h"
-#include "player/IMsgTipView.h"
 
 class sRoot_MsgTip : public platform::Behaviour, public IMsgTipView {
  public:

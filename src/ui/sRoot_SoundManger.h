@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
+#include "core/ISoundView.h"
 #include "platform/Behaviour.h"
 #include "platform/Vec3.h"
-#include "player/ISoundView.h"
 
 class sRoot_SoundManger : public platform::Behaviour, public ISoundView {
  public:

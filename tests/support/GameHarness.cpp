@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/Label.h"
-#include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/Paths.h"
-#include "platform/PointerInput.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -87,23 +84,12 @@ void GameHarness::SetScreen(float height, float safeTop, float safeBottom) {
 
 GameHarness::Rect GameHarness::WorldRect(std::string_view path) const {
   platform::Node* node = Node(path);
-  if (!node) {
-    ADD_FAILURE() << "WorldRect: no node at \"" << path << "\"";
-    return {};
-  }
-  platform::Layout::Apply(platform::Engine::Root());
-  const platform::Vec3 c = node->WorldPosition();
-  const platform::Vec3 s = node->WorldScale();
-  const float hw = node->Size().x * s.x / 2.0f, hh = node->Size().y * s.y / 2.0f;
-  return {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+  if (!node) ADD_FAILURE() << "WorldRect: no node at \"" << path << "\"";
+  return platform::SceneDriver::WorldRect(node);
 }
 
 platform::Node* GameHarness::HitAtCentre(std::string_view path) const {
-  platform::Node* node = Node(path);
-  if (!node) return nullptr;
-  platform::Layout::Apply(platform::Engine::Root());
-  const platform::Vec3 c = node->WorldPosition();
-  return platform::EventSystem::Current().Raycast({c.x, c.y});
+  return platform::SceneDriver::HitAtCentre(Node(path));
 }
 
 bool GameHarness::Boot() {
@@ -128,64 +114,35 @@ bool GameHarness::Kill() {
 
 namespace {
 
-// Where the player sees the node, laid out first (a node made since the last
-// frame has no place yet); false (and a test failure) when it is not shown.
-bool ShownAt(platform::Node* node, std::string_view path, platform::Vec2& at) {
+// False (and a test failure) when the node is missing or not shown.
+bool Shown(const platform::Node* node, std::string_view what, std::string_view path) {
   if (!node) {
-    ADD_FAILURE() << "Tap: no node at \"" << path << "\"";
+    ADD_FAILURE() << what << ": no node at \"" << path << "\"";
     return false;
   }
   if (!node->ActiveInHierarchy()) {
-    ADD_FAILURE() << "Tap: \"" << path << "\" is not shown";
+    ADD_FAILURE() << what << ": \"" << path << "\" is not shown";
     return false;
   }
-  platform::Layout::Apply(platform::Engine::Root());
-  const platform::Vec3 world = node->WorldPosition();
-  at = {world.x, world.y};
   return true;
 }
 
 }  // namespace
 
 bool GameHarness::Tap(std::string_view path) {
-  platform::Vec2 at;
-  if (!ShownAt(Node(path), path, at)) return false;
-  auto& input = platform::PointerInput::Current();
-  input.Press(at);
-  Frame();
-  input.Release(at);
-  Frame();
-  return true;
+  platform::Node* node = Node(path);
+  return Shown(node, "Tap", path) && driver_.Tap(node);
 }
 
 bool GameHarness::QuickTap(std::string_view path) {
-  platform::Vec2 at;
-  if (!ShownAt(Node(path), path, at)) return false;
-  auto& input = platform::PointerInput::Current();
-  input.Press(at);
-  input.Release(at);
-  Frame();
-  return true;
+  platform::Node* node = Node(path);
+  return Shown(node, "Tap", path) && driver_.QuickTap(node);
 }
 
 bool GameHarness::Drag(std::string_view path, float dx, float dy) {
   platform::Node* node = Node(path);
-  if (!node || !node->ActiveInHierarchy()) {
-    ADD_FAILURE() << "Drag: no shown node at \"" << path << "\"";
-    return false;
-  }
-  const platform::Vec3 at = node->WorldPosition();
-  auto& input = platform::PointerInput::Current();
-  input.Press({at.x, at.y});
-  Frame();
-  constexpr int kSteps = 4;
-  for (int i = 1; i <= kSteps; ++i) {
-    const float f = static_cast<float>(i) / kSteps;
-    input.Move({at.x + dx * f, at.y + dy * f});
-    Frame();
-  }
-  input.Release({at.x + dx, at.y + dy});
-  Frame();
+  if (!Shown(node, "Drag", path)) return false;
+  driver_.Drag(platform::SceneDriver::Centre(node), {dx, dy});
   return true;
 }
 
@@ -208,10 +165,7 @@ void GameHarness::RestartIfRequested() {
   platform::Engine::Frame(0.0);
 }
 
-platform::Node* GameHarness::Node(std::string_view path) const {
-  if (path.starts_with("//")) return platform::Node::FindInScene(path);
-  return platform::Engine::Root()->Find(path);
-}
+platform::Node* GameHarness::Node(std::string_view path) const { return platform::SceneDriver::Find(path); }
 
 std::string GameHarness::Text(std::string_view path) const {
   platform::Node* node = Node(path);
@@ -219,18 +173,15 @@ std::string GameHarness::Text(std::string_view path) const {
     ADD_FAILURE() << "Text: no node at \"" << path << "\"";
     return "";
   }
-  const auto* label = node->GetComponent<platform::Label>();
-  if (!label) {
+  const std::optional<std::string> text = platform::SceneDriver::Text(node);
+  if (!text) {
     ADD_FAILURE() << "Text: \"" << path << "\" has no label";
     return "";
   }
-  return label->PlainText();
+  return *text;
 }
 
-bool GameHarness::Visible(std::string_view path) const {
-  platform::Node* node = Node(path);
-  return node && node->ActiveInHierarchy();
-}
+bool GameHarness::Visible(std::string_view path) const { return platform::SceneDriver::Shown(Node(path)); }
 
 void GameHarness::AdvanceWallClock(double seconds) { clock_->Skip(seconds); }
 

@@ -2,7 +2,8 @@
 // Boots the real game headless for tests: a device clock that starts at a
 // fixed local time and runs with game time, seeded random sources, a fresh
 // save folder, log capture and a clean engine. Taps go through the pointer
-// input and the event system, as a player's would.
+// input and the event system, as a player's would (the scene driver, one
+// frame of no length between events).
 //
 //   GameHarness h;
 //   h.Boot();
@@ -17,6 +18,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Log.h"
+#include "platform/SceneDriver.h"
 
 namespace platform {
 class Node;
@@ -39,15 +41,7 @@ class GameHarness {
   void SetScreen(float height, float safeTop = 0.0f, float safeBottom = 0.0f);
 
   // A node's rectangle on the canvas (world units, y up), laid out first.
-  struct Rect {
-    float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
-    float Width() const { return right - left; }
-    float Height() const { return top - bottom; }
-    bool Overlaps(const Rect& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-    bool Contains(const Rect& o) const {
-      return o.left >= left && o.right <= right && o.bottom >= bottom && o.top <= top;
-    }
-  };
+  using Rect = platform::SceneDriver::Rect;
   // Fails the test and reads an empty rectangle when the node is missing.
   Rect WorldRect(std::string_view path) const;
   // The topmost node a tap at the node's centre reaches, or nullptr.
@@ -106,6 +100,7 @@ class GameHarness {
   std::filesystem::path saveFolder_;
   float screenHeight_ = 1920.0f, safeTop_ = 0.0f, safeBottom_ = 0.0f;
   int restarts_ = 0;
+  platform::SceneDriver driver_{[this] { Frame(); }};
 
   void RestartIfRequested();
 };

@@ -4,11 +4,11 @@
 
 #include "platform/Audio.h"
 #include "platform/Engine.h"
-#include "platform/Label.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/Purchasing.h"
 #include "platform/RenderList.h"
+#include "platform/SceneDriver.h"
 #include "core/sRoot_InitRoot.h"
 #include "rewards/Idle_Manager.h"
 #include "save/sRoot_SaveManager.h"
@@ -60,24 +60,18 @@ std::string WebBridge::PendingPurchaseJson() {
 void WebBridge::AnswerPurchase(bool confirmed) { platform::Purchasing::Answer(confirmed); }
 
 std::string WebBridge::QueryJson(std::string_view path) {
+  const platform::SceneDriver::Info info = platform::SceneDriver::Query(path);
   nlohmann::json out;
-  platform::Node* node = platform::Node::FindInScene(path);
-  out["exists"] = node != nullptr;
-  if (!node) return out.dump();
-  out["active"] = node->ActiveInHierarchy();
-  const platform::Vec3 at = node->WorldPosition();
-  const platform::Vec3 scale = node->WorldScale();
-  const platform::Vec2 size = node->Size();
-  out["x"] = at.x;
-  out["y"] = at.y;
-  out["w"] = size.x * scale.x;
-  out["h"] = size.y * scale.y;
-  if (const auto* label = node->GetComponent<platform::Label>()) out["text"] = label->PlainText();
+  out["exists"] = info.exists;
+  if (!info.exists) return out.dump();
+  out["active"] = info.active;
+  out["x"] = info.centre.x;
+  out["y"] = info.centre.y;
+  out["w"] = info.size.x;
+  out["h"] = info.size.y;
+  if (info.text) out["text"] = *info.text;
   else out["text"] = nullptr;
-  nlohmann::json names = nlohmann::json::array();
-  for (const platform::Node* child : node->Children())
-    if (child->ActiveSelf()) names.push_back(child->Name());
-  out["children"] = std::move(names);
+  out["children"] = info.children;
   return out.dump();
 }
 

@@ -6,7 +6,7 @@
 
 #include "rewards/IAwardView.h"
 #include "rewards/IShopView.h"
-#include "save/IGameDataChange.h"
+#include "core/IGameDataChange.h"
 
 class RecordingAwardView : public IAwardView {
  public:

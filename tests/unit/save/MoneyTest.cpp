@@ -10,7 +10,7 @@
 #include "core/GameServices.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Paths.h"
-#include "save/IGameDataChange.h"
+#include "core/IGameDataChange.h"
 #include "save/sRoot_SaveManager.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "items/Item_Manager.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "save/IGameDataChange.h"
+#include "core/IGameDataChange.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
 #include "skills/Buff_BaseData.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/IAwardTipsView.h"
+#include "core/IAwardTipsView.h"
 #include "items/Item_Data.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

@@ -16,7 +16,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "player/ISoundView.h"
+#include "core/ISoundView.h"
 #include "support/ScopedViews.h"
 #include "support/TestWorld.h"
 #include "ui/IPanel.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Toasts as the player and battle logic raise them. The toast service
+// Toasts as the game logic raises them, from any folder. The toast service
 // registers itself in `instance`; while it is null no toast is shown.
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The message panel as the dungeon logic opens it (title and text, no items).
-// When nothing registers in `instance`, the root's panel manager opens it.
+// The panel manager registers itself in `instance`; while it is null no panel opens.
 #include <string>
 
 class IAwardTipsView {

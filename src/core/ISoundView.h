@@ -1,5 +1,5 @@
 #pragma once
-// Sounds as the player and battle logic play them. The sound service
+// Sounds as the game logic plays them, from any folder. The sound service
 // registers itself in `instance`; while it is null nothing plays.
 #include <string>
 

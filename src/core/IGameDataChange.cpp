@@ -1,3 +1,3 @@
-#include "save/IGameDataChange.h"
+#include "core/IGameDataChange.h"
 
 IGameDataChange* IGameDataChange::instance = nullptr;

@@ -48,13 +48,16 @@ def render_art(res_out):
     if res_out.exists():
         shutil.rmtree(res_out)
     res_out.mkdir(parents=True)
-    if (TOP / "node_modules").exists():
+    rendered = (TOP / "node_modules").exists()
+    if rendered:
         subprocess.run(["node", str(TOP / "tools" / "assets" / "render_sprites.mjs"), str(res_out)], check=True)
     else:
         print("site: node_modules missing (run scripts/ensure-deps.sh); no sprites rendered", file=sys.stderr)
     subprocess.run([sys.executable, str(TOP / "tools" / "assets" / "synth_sounds.py"), str(res_out / "Sound"),
                     "--manifest", str(res_out / "Sound" / "sounds.json")], check=True)
-    stamp.write_text(key)
+    # Without the pictures the next build must try again, so nothing is stamped.
+    if rendered:
+        stamp.write_text(key)
 
 
 def main():

@@ -54,7 +54,9 @@ long HeapKiB() {
   // otherwise count as growth.
   return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
-  return static_cast<long>(mallinfo2().uordblks / 1024);
+  // Blocks in use, the large ones the allocator maps on their own included.
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 #endif
 }
 

@@ -42,6 +42,10 @@ struct Record_Field {
   std::function<bool(T&, const nlohmann::json&)> FromJson;
   // The same text ToJson's value dumps to, appended without the tree.
   std::function<void(const T&, std::string&)> WriteText;
+  // The value read from text (see Record_Text::Read); false when it did not fit.
+  std::function<bool(T&, platform::JsonReader&)> ReadText;
+  // Sets this field of a record to its value in another.
+  std::function<void(T&, const T&)> Assign;
 
   // A field whose type name follows from its C++ type (int, std::int64_t, float,
   // std::string, std::shared_ptr<std::vector<int>> as an int array); records,
@@ -65,6 +69,10 @@ struct Record_Field {
       return Record_Json::FromJson(value, record.*member);
     };
     field.WriteText = [member](const T& record, std::string& out) { Record_Text::Write(record.*member, out); };
+    field.ReadText = [member](T& record, platform::JsonReader& reader) {
+      return Record_Text::Read(reader, record.*member);
+    };
+    field.Assign = [member](T& record, const T& from) { record.*member = from.*member; };
     return field;
   }
 

@@ -340,9 +340,13 @@ bool Record_Text::Read(platform::JsonReader& reader, V& out) {
     FieldFlags bad(fields.size());
     bool first = true;
     std::string_view key;
+    // Files hold the keys in name order, so the next key is usually the next name.
+    auto next = byName.begin();
     while (reader.NextMember(first, key)) {
-      auto it = std::lower_bound(byName.begin(), byName.end(), key,
-                                 [](const auto& entry, std::string_view name) { return entry.first < name; });
+      auto it = next;
+      if (it == byName.end() || it->first != key)
+        it = std::lower_bound(byName.begin(), byName.end(), key,
+                              [](const auto& entry, std::string_view name) { return entry.first < name; });
       if (it == byName.end() || it->first != key) {
         reader.Skip();
         continue;
@@ -355,6 +359,7 @@ bool Record_Text::Read(platform::JsonReader& reader, V& out) {
         if (seen.Get(i)) fields[i].Assign(out, before);
         seen.Put(i, true);
         bad.Put(i, !fields[i].ReadText(out, reader));
+        next = same + 1;
       }
     }
     return !reader.Failed() && !bad.Any();

@@ -203,12 +203,15 @@ bool JsonReader::ScanString(std::string_view& raw, bool& escaped) {
 bool JsonReader::ScanNumber(Number* out) {
   const std::size_t size = text_.size();
   const std::size_t start = pos_;
-  if (text_[pos_] == '-') ++pos_;
+  const bool negative = text_[pos_] == '-';
+  if (negative) ++pos_;
   if (pos_ >= size || !IsDigit(text_[pos_])) return Fail();
+  const std::size_t digitsStart = pos_;
+  std::uint64_t digits = 0;
   if (text_[pos_] == '0') {
     ++pos_;
   } else {
-    while (pos_ < size && IsDigit(text_[pos_])) ++pos_;
+    while (pos_ < size && IsDigit(text_[pos_])) digits = digits * 10 + static_cast<std::uint64_t>(text_[pos_++] - '0');
   }
   bool integer = true;
   if (pos_ < size && text_[pos_] == '.') {
@@ -225,8 +228,18 @@ bool JsonReader::ScanNumber(Number* out) {
     while (pos_ < size && IsDigit(text_[pos_])) ++pos_;
   }
   const std::string_view token = text_.substr(start, pos_ - start);
-  // Up to 18 digits always fit; only a check needs no value.
-  if (!out && integer && token.size() <= 18) return true;
+  // Up to 18 digits always fit (the sum above is exact).
+  if (integer && pos_ - digitsStart <= 18) {
+    if (!out) return true;
+    if (negative) {
+      out->type = Number::Type::Integer;
+      out->integerValue = -static_cast<std::int64_t>(digits);
+    } else {
+      out->type = Number::Type::Unsigned;
+      out->unsignedValue = digits;
+    }
+    return true;
+  }
   Number scratch;
   Number& number = out ? *out : scratch;
   if (integer) {

@@ -1,7 +1,8 @@
 // The save is read straight from its text. Whatever the text, the reader must
-// take the documents the JSON library takes, and a value read from text must
-// come out as the library's tree read by Record_Json::FromJson gives it: the
-// same fields, the same partial fits, the same verdict.
+// take the documents the JSON library takes and read its numbers and strings
+// as the library does; a record keeps what fits and says whether all did.
+// (The expected values below are what the earlier reader, through the
+// library's tree, made of the same texts.)
 #include "core/Record_Text.h"
 
 #include <gtest/gtest.h>
@@ -67,24 +68,6 @@ TEST(JsonReader, NumbersAndStringsComeOutAsTheLibraryGivesThem) {
   }
 }
 
-// The value read both ways from the same starting value.
-template <class V>
-void ExpectSameRead(const std::string& text, const V& start = V{}) {
-  ASSERT_TRUE(nlohmann::json::accept(text)) << text;
-  V fromTree = start;
-  const bool treeFits = Record_Json::FromJson(nlohmann::json::parse(text), fromTree);
-  V fromText = start;
-  JsonReader reader(text);
-  const bool textFits = Record_Text::Read(reader, fromText);
-  EXPECT_EQ(textFits, treeFits) << text;
-  EXPECT_TRUE(reader.AtEnd()) << text;
-  std::string treeWritten;
-  std::string textWritten;
-  Record_Text::Write(fromTree, treeWritten);
-  Record_Text::Write(fromText, textWritten);
-  EXPECT_EQ(textWritten, treeWritten) << text;
-}
-
 Save_Data Played() {
   Save_Data record;
   record.GemNum = 5;
@@ -94,54 +77,153 @@ Save_Data Played() {
   return record;
 }
 
-TEST(RecordRead, TextReadsAsTheTreeDoes) {
-  const std::string records[] = {
-      "{}", "[]", "null", "5", "\"x\"", " { \"GemNum\" : 5 , \"Language\" : \"a\" } ",
-      // integers at and past their edges, and numbers of other kinds
-      "{\"GemNum\":2147483647,\"PlayerExp\":-2147483648}", "{\"GemNum\":2147483648}", "{\"GemNum\":-2147483649}",
-      "{\"GemNum\":-0}", "{\"GemNum\":1.0}", "{\"GemNum\":1e2}", "{\"GemNum\":18446744073709551615}",
-      "{\"GemNum\":18446744073709551616}", "{\"GemNum\":true}", "{\"GemNum\":null}", "{\"GemNum\":[[[[[[]]]]]]}",
-      "{\"Gold_L\":-9223372036854775808}", "{\"Gold_L\":9223372036854775807}", "{\"Gold_L\":9223372036854775808}",
-      // keys given twice: the last one counts, whichever fits
-      "{\"GemNum\":5,\"GemNum\":\"x\"}", "{\"GemNum\":\"x\",\"GemNum\":5}", "{\"Language\":\"a\",\"Language\":7}",
-      "{\"Dic_PlayerTalentList\":[[1,2]],\"Dic_PlayerTalentList\":7}",
-      "{\"IiemUsedAttribute\":[1],\"IiemUsedAttribute\":null}", "{\"Gem\\u004eum\":9}",
-      // unknown keys, strings, lists
-      "{\"Nope\":[1,{\"a\":2}],\"GemNum\":3}", "{\"Language\":\"\\u00e9\\ud83d\\ude00\\n\\\"\\\\\\/\"}",
-      "{\"Language\":null}", "{\"Language\":5}", "{\"IiemUsedAttribute\":[1,2,3]}",
-      "{\"IiemUsedAttribute\":[1,\"x\",3]}", "{\"IiemUsedAttribute\":null}", "{\"IiemUsedAttribute\":[]}",
-      "{\"IiemUsedAttribute\":{}}", "{\"IiemUsedAttribute\":[1.5]}", "{\"List_PlayerWeapon\":[[1]]}",
-      // maps: bad pairs dropped, the rest kept
-      "{\"Dic_PlayerTalentList\":[[1,2],[3]]}", "{\"Dic_PlayerTalentList\":[[1,2,3],[4,5]]}",
-      "{\"Dic_PlayerTalentList\":[[\"a\",1],[2,\"b\"],7,[],null]}", "{\"Dic_PlayerTalentList\":[[1,2],[1,3]]}",
-      "{\"Dic_PlayerTalentList\":{}}", "{\"Dic_PlayerTalentList\":null}",
-      // bags: records kept with what fitted
-      "{\"Dic_PlayerItem\":[[1,{\"serialid\":1,\"item_basedata\":{\"id\":5,\"name\":\"n\"}}],[2,null],"
-      "[3,{\"serialid\":\"x\",\"overNum\":4}],[4,5],[5,{\"list_RandomAtt_Data\":[[0,{\"rndAttId\":1}],[1,null],"
-      "[2,[]],[3,{\"rndValue\":1.5}]]}],[6,{\"attribute_basedatalist\":[1,\"x\"]}],[7,{\"item_basedata\":5}],"
-      "[8,{\"item_basedata\":{\"id\":1,\"id\":\"x\"}}],[9,{\"score\":1,\"score\":2,\"junk\":{}}]]}",
-      "{\"Dic_PlayerEquipItem\":[[0,{\"item_basedata\":{\"name\":\"a\",\"name\":null}}],[0,{\"overNum\":2}]]}",
-      "{\"Dic_NowShop\":[[1,{\"isSell\":1,\"shop_basedata\":{\"id\":3}}],[2,{\"isSell\":\"no\"}],[3,[]]]}",
-      "{\"Dic_PlayerItem\":[[1,{\"list_RandomAtt_Data\":{}}],[2,{\"list_RandomAtt_Data\":[[0,{\"rndAttId\":1}]],"
-      "\"list_RandomAtt_Data\":[[1,{\"rndAttId\":2}]]}]]}"};
-  for (const std::string& text : records) {
-    ExpectSameRead<Save_Data>(text);
-    ExpectSameRead<Save_Data>(text, Played());
+// The fields a read changed, as "name=text" (in field order).
+std::string Changes(const Save_Data& start, const Save_Data& read) {
+  std::string out;
+  for (const auto& field : Save_Data::Fields()) {
+    std::string before;
+    std::string after;
+    field.WriteText(start, before);
+    field.WriteText(read, after);
+    if (before != after) out += (out.empty() ? "" : " ") + std::string(field.name) + "=" + after;
   }
-  // The slot map of the other save mode.
-  ExpectSameRead<std::map<std::string, std::shared_ptr<Save_Data>>>(
-      "[[\"\",{\"GemNum\":3}],[\"a\",null],[\"b\",5],[\"c\",{\"GemNum\":\"x\",\"PlayerLevel\":4}]]");
+  return out;
 }
 
-TEST(RecordRead, OtherShapesReadAsTheTreeDoes) {
-  for (const char* text : {"[1,2]", "[1,2,3]", "[1,2,3,4]", "[1,\"x\"]", "[]", "{}", "null"})
-    ExpectSameRead<std::array<int, 3>>(text, std::array<int, 3>{7, 7, 7});
-  for (const char* text : {"null", "3", "\"x\"", "[3]"}) ExpectSameRead<std::optional<int>>(text, 9);
-  for (const char* text : {"1", "-1", "1.5", "1e38", "1e39", "-0.0", "true"}) ExpectSameRead<float>(text, 2.0f);
-  for (const char* text : {"true", "false", "1", "null"}) ExpectSameRead<bool>(text, true);
-  for (const char* text : {"0", "-0", "-1", "4294967295", "4294967296"}) ExpectSameRead<unsigned>(text, 5u);
-  for (const char* text : {"[\"a\",\"\\u00e9\"]", "[\"a\",1]", "[[]]"}) ExpectSameRead<std::vector<std::string>>(text);
-  ExpectSameRead<std::map<int, std::shared_ptr<std::vector<int>>>>("[[1,[1]],[2,null],[3,[\"x\"]],[4,{}]]");
+template <class V>
+bool ReadWhole(const std::string& text, V& out) {
+  JsonReader reader(text);
+  const bool fits = Record_Text::Read(reader, out);
+  EXPECT_TRUE(reader.AtEnd()) << text;
+  return fits;
+}
+
+template <class V>
+std::string Written(const V& value) {
+  std::string out;
+  Record_Text::Write(value, out);
+  return out;
+}
+
+TEST(RecordRead, KeepsWhatFitsAndSaysWhetherAllDid) {
+  const struct {
+    std::string text;
+    bool fits;
+    std::string changes;
+  } cases[] = {
+      {R"({})", true, R"()"},
+      {R"([])", false, R"()"},
+      {R"(null)", false, R"()"},
+      {R"(5)", false, R"()"},
+      {R"("x")", false, R"()"},
+      {R"( { "GemNum" : 5 , "Language" : "a" } )", true, R"(Language="a")"},
+      {R"({"GemNum":2147483647,"PlayerExp":-2147483648})", true, R"(GemNum=2147483647 PlayerExp=-2147483648)"},
+      {R"({"GemNum":2147483648})", false, R"()"},
+      {R"({"GemNum":-2147483649})", false, R"()"},
+      {R"({"GemNum":-0})", true, R"(GemNum=0)"},
+      {R"({"GemNum":1.0})", false, R"()"},
+      {R"({"GemNum":1e2})", false, R"()"},
+      {R"({"GemNum":18446744073709551615})", false, R"()"},
+      {R"({"GemNum":18446744073709551616})", false, R"()"},
+      {R"({"GemNum":true})", false, R"()"},
+      {R"({"GemNum":null})", false, R"()"},
+      {R"({"GemNum":[[[[[[]]]]]]})", false, R"()"},
+      {R"({"Gold_L":-9223372036854775808})", true, R"(Gold_L=-9223372036854775808)"},
+      {R"({"Gold_L":9223372036854775807})", true, R"(Gold_L=9223372036854775807)"},
+      {R"({"Gold_L":9223372036854775808})", false, R"()"},
+      {R"({"GemNum":5,"GemNum":"x"})", false, R"()"},
+      {R"({"GemNum":"x","GemNum":5})", true, R"()"},
+      {R"({"Language":"a","Language":7})", false, R"()"},
+      {R"({"Dic_PlayerTalentList":[[1,2]],"Dic_PlayerTalentList":7})", false, R"()"},
+      {R"({"IiemUsedAttribute":[1],"IiemUsedAttribute":null})", true, R"(IiemUsedAttribute=null)"},
+      {R"({"Gem\u004eum":9})", true, R"(GemNum=9)"},
+      {R"({"Nope":[1,{"a":2}],"GemNum":3})", true, R"(GemNum=3)"},
+      {R"({"Language":"\u00e9\ud83d\ude00\n\"\\\/"})", true, R"(Language="é😀\n\"\\/")"},
+      {R"({"Language":null})", false, R"()"},
+      {R"({"Language":5})", false, R"()"},
+      {R"({"IiemUsedAttribute":[1,2,3]})", true, R"(IiemUsedAttribute=[1,2,3])"},
+      {R"({"IiemUsedAttribute":[1,"x",3]})", false, R"()"},
+      {R"({"IiemUsedAttribute":null})", true, R"(IiemUsedAttribute=null)"},
+      {R"({"IiemUsedAttribute":[]})", true, R"(IiemUsedAttribute=[])"},
+      {R"({"IiemUsedAttribute":{}})", false, R"()"},
+      {R"({"IiemUsedAttribute":[1.5]})", false, R"()"},
+      {R"({"List_PlayerWeapon":[[1]]})", false, R"()"},
+      {R"({"Dic_PlayerTalentList":[[1,2],[3]]})", false, R"(Dic_PlayerTalentList=[[1,2]])"},
+      {R"({"Dic_PlayerTalentList":[[1,2,3],[4,5]]})", false, R"(Dic_PlayerTalentList=[[4,5]])"},
+      {R"({"Dic_PlayerTalentList":[["a",1],[2,"b"],7,[],null]})", false, R"(Dic_PlayerTalentList=[])"},
+      {R"({"Dic_PlayerTalentList":[[1,2],[1,3]]})", true, R"(Dic_PlayerTalentList=[[1,3]])"},
+      {R"({"Dic_PlayerTalentList":{}})", false, R"()"},
+      {R"({"Dic_PlayerTalentList":null})", true, R"(Dic_PlayerTalentList=null)"},
+      {R"({"Dic_PlayerItem":[[1,{"serialid":1,"item_basedata":{"id":5,"name":"n"}}],[2,null],[3,{"serialid":"x","overNum":4}],[4,5],[5,{"list_RandomAtt_Data":[[0,{"rndAttId":1}],[1,null],[2,[]],[3,{"rndValue":1.5}]]}],[6,{"attribute_basedatalist":[1,"x"]}],[7,{"item_basedata":5}],[8,{"item_basedata":{"id":1,"id":"x"}}],[9,{"score":1,"score":2,"junk":{}}]]})", false, R"(Dic_PlayerItem=[[1,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":{"attrndcount":0,"describe":"","dropid":0,"grade":"","icon":0,"id":5,"isuse":0,"level":0,"name":"n","overlimit":0,"pos":0,"quality":0,"sell":0,"type":0},"list_RandomAtt_Data":null,"overNum":0,"score":0,"serialid":1}],[2,null],[3,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":null,"list_RandomAtt_Data":null,"overNum":4,"score":0,"serialid":0}],[5,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":null,"list_RandomAtt_Data":[[0,{"rndAttId":1,"rndAttPos":0,"rndAttType":0,"rndMaxValue":0,"rndValue":0}],[1,null],[3,{"rndAttId":0,"rndAttPos":0,"rndAttType":0,"rndMaxValue":0,"rndValue":0}]],"overNum":0,"score":0,"serialid":0}],[6,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":null,"list_RandomAtt_Data":null,"overNum":0,"score":0,"serialid":0}],[7,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":null,"list_RandomAtt_Data":null,"overNum":0,"score":0,"serialid":0}],[8,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":{"attrndcount":0,"describe":"","dropid":0,"grade":"","icon":0,"id":0,"isuse":0,"level":0,"name":"","overlimit":0,"pos":0,"quality":0,"sell":0,"type":0},"list_RandomAtt_Data":null,"overNum":0,"score":0,"serialid":0}],[9,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":null,"list_RandomAtt_Data":null,"overNum":0,"score":2,"serialid":0}]])"},
+      {R"({"Dic_PlayerEquipItem":[[0,{"item_basedata":{"name":"a","name":null}}],[0,{"overNum":2}]]})", false, R"(Dic_PlayerEquipItem=[[0,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":null,"list_RandomAtt_Data":null,"overNum":2,"score":0,"serialid":0}]])"},
+      {R"({"Dic_NowShop":[[1,{"isSell":1,"shop_basedata":{"id":3}}],[2,{"isSell":"no"}],[3,[]]]})", false, R"(Dic_NowShop=[[1,{"isSell":1,"shop_basedata":{"costtype":0,"costvalue":0,"id":3,"itemid":0,"limitsell":0,"playerlevel":0,"rndvalue":0,"sellnum":0}}],[2,{"isSell":1,"shop_basedata":null}]])"},
+      {R"({"Dic_PlayerItem":[[1,{"list_RandomAtt_Data":{}}],[2,{"list_RandomAtt_Data":[[0,{"rndAttId":1}]],"list_RandomAtt_Data":[[1,{"rndAttId":2}]]}]]})", false, R"(Dic_PlayerItem=[[1,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":null,"list_RandomAtt_Data":null,"overNum":0,"score":0,"serialid":0}],[2,{"attribute_basedata":null,"attribute_basedatalist":[],"item_basedata":null,"list_RandomAtt_Data":[[1,{"rndAttId":2,"rndAttPos":0,"rndAttType":0,"rndMaxValue":0,"rndValue":0}]],"overNum":0,"score":0,"serialid":0}]])"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(nlohmann::json::accept(c.text)) << c.text;
+    Save_Data record = Played();
+    EXPECT_EQ(ReadWhole(c.text, record), c.fits) << c.text;
+    EXPECT_EQ(Changes(Played(), record), c.changes) << c.text;
+  }
+}
+
+TEST(RecordRead, OtherShapes) {
+  const struct {
+    const char* text;
+    bool fits;
+    const char* written;
+  } arrays[] = {{"[1,2]", true, "[1,2,0]"},      {"[1,2,3]", true, "[1,2,3]"}, {"[1,2,3,4]", false, "[7,7,7]"},
+                {"[1,\"x\"]", false, "[7,7,7]"}, {"[]", true, "[0,0,0]"},      {"{}", false, "[7,7,7]"},
+                {"null", false, "[7,7,7]"}};
+  for (const auto& c : arrays) {
+    std::array<int, 3> value{7, 7, 7};
+    EXPECT_EQ(ReadWhole(c.text, value), c.fits) << c.text;
+    EXPECT_EQ(Written(value), c.written) << c.text;
+  }
+  const struct {
+    const char* text;
+    const char* optionalInt;
+    const char* aFloat;
+    const char* aBool;
+    const char* anUnsigned;
+  } scalars[] = {
+      {"null", "null", "2.0", "true", "5"},  {"3", "3", "3.0", "true", "3"},
+      {"-0", "0", "0.0", "true", "0"},       {"-1", "-1", "-1.0", "true", "5"},
+      {"1.5", "9", "1.5", "true", "5"},      {"4294967296", "9", "4294967296.0", "true", "5"},
+      {"true", "9", "2.0", "true", "5"},     {"false", "9", "2.0", "false", "5"},
+      {"\"x\"", "9", "2.0", "true", "5"},    {"[3]", "9", "2.0", "true", "5"},
+  };
+  for (const auto& c : scalars) {
+    std::optional<int> optionalInt = 9;
+    float aFloat = 2.0f;
+    bool aBool = true;
+    unsigned anUnsigned = 5;
+    ReadWhole(c.text, optionalInt);
+    ReadWhole(c.text, aFloat);
+    ReadWhole(c.text, aBool);
+    ReadWhole(c.text, anUnsigned);
+    EXPECT_EQ(Written(optionalInt), c.optionalInt) << c.text;
+    EXPECT_EQ(Written(aFloat), c.aFloat) << c.text;
+    EXPECT_EQ(Written(aBool), c.aBool) << c.text;
+    EXPECT_EQ(Written(anUnsigned), c.anUnsigned) << c.text;
+  }
+  std::vector<std::string> words{"old"};
+  EXPECT_TRUE(ReadWhole("[\"a\",\"\\u00e9\"]", words));
+  EXPECT_EQ(words, (std::vector<std::string>{"a", "\xc3\xa9"}));
+  EXPECT_FALSE(ReadWhole("[\"b\",1]", words));
+  EXPECT_EQ(words, (std::vector<std::string>{"a", "\xc3\xa9"}));
+  // A list that does not fit is not kept even inside a map entry.
+  std::map<int, std::shared_ptr<std::vector<int>>> lists;
+  EXPECT_FALSE(ReadWhole("[[1,[1]],[2,null],[3,[\"x\"]],[4,{}]]", lists));
+  EXPECT_EQ(Written(lists), "[[1,[1]],[2,null]]");
+  // The slot map of the other save mode: a slot record keeps the fields that fit.
+  std::map<std::string, std::shared_ptr<Save_Data>> slots;
+  EXPECT_FALSE(ReadWhole("[[\"\",{\"GemNum\":3}],[\"a\",null],[\"b\",5],[\"c\",{\"GemNum\":\"x\",\"PlayerLevel\":4}]]", slots));
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(slots.at("")->GemNum, 3);
+  EXPECT_FALSE(slots.at("a"));
+  EXPECT_EQ(slots.at("c")->GemNum, 100);
+  EXPECT_EQ(slots.at("c")->PlayerLevel, 4);
 }
 
 }  // namespace

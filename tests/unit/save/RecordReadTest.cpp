@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,8 +17,11 @@
 
 #include "items/Item_Data.h"
 #include "platform/JsonReader.h"
+#include "platform/SaveStore.h"
 #include "rewards/Shop_Data.h"
 #include "save/Save_Data.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -224,6 +229,45 @@ TEST(RecordRead, OtherShapes) {
   EXPECT_FALSE(slots.at("a"));
   EXPECT_EQ(slots.at("c")->GemNum, 100);
   EXPECT_EQ(slots.at("c")->PlayerLevel, 4);
+}
+
+TEST(SaveStoreFromText, HoldsTheFileAsTheLibraryReadsIt) {
+  const auto folder = std::filesystem::temp_directory_path() / ("record_read_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "SaveData.json";
+  // A mark, spaces, a key given twice, "value" before "type", extra members,
+  // an entry that is no object, an escaped key, and a zero byte past the end.
+  const std::string text = std::string("\xEF\xBB\xBF {\n \"b\" : {\"type\":\"System.Int32\",\"value\":1},\n") +
+                           "\"b\":{\"value\":[1, 2.50, \"\\u00e9\"],\"x\":{},\"type\":\"T\"},\"c\":7,\"\\u0061\":" +
+                           "{\"type\":\"System.Int32\",\"value\":-4,\"type\":5},\"d\":{\"type\":\"System.Int32\",\"value\":12}}" +
+                           std::string("\0junk", 5);
+  { std::ofstream(file, std::ios::binary) << text; }
+  const nlohmann::json tree = nlohmann::json::parse(text);
+  platform::SaveStore store(file);
+  ASSERT_TRUE(store.FileExists());
+  EXPECT_EQ(store.Text(), tree.dump());
+  for (const char* key : {"a", "b", "c", "d"}) EXPECT_TRUE(store.KeyExists(key)) << key;
+  EXPECT_FALSE(store.KeyExists("e"));
+  EXPECT_EQ(store.Load("b", "T"), nlohmann::json::parse("[1,2.5,\"\\u00e9\"]"));
+  EXPECT_EQ(store.ValueText("b", "T"), "[1, 2.50, \"\\u00e9\"]");
+  EXPECT_FALSE(store.LoadInt("b"));  // the later "b" counts
+  EXPECT_FALSE(store.ValueText("a", "System.Int32"));  // its last "type" is no string
+  EXPECT_FALSE(store.Load("c", "System.Int32"));
+  EXPECT_EQ(store.LoadInt("d"), 12);
+  // Saved values take the place of the file's, in the file's key order.
+  store.BeginBatch();
+  store.SaveText("d", "System.Int32", "13");
+  store.SaveInt("c", 8);
+  store.SaveText("0", "System.Int32", "0");
+  store.EndBatchUnwritten();
+  nlohmann::json expected = tree;
+  expected["d"] = {{"type", "System.Int32"}, {"value", 13}};
+  expected["c"] = {{"type", "System.Int32"}, {"value", 8}};
+  expected["0"] = {{"type", "System.Int32"}, {"value", 0}};
+  EXPECT_EQ(store.Text(), expected.dump());
+  EXPECT_EQ(store.LoadInt("d"), 13);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

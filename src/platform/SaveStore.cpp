@@ -124,8 +124,32 @@ void SaveStore::Forget(std::string_view key) {
   if (const auto it = textEntries_.find(key); it != textEntries_.end()) textEntries_.erase(it);
   if (const auto it = fileEntries_.find(key); it != fileEntries_.end()) {
     fileEntries_.erase(it);
-    if (fileEntries_.empty()) fileText_ = std::string();
+    CompactFileText();
   }
+}
+
+void SaveStore::CompactFileText() {
+  // Saving replaces the file's values one by one; the text of those left is
+  // kept, not the whole file (the bag alone may be megabytes).
+  std::size_t left = 0;
+  for (const auto& [key, entry] : fileEntries_) left += entry.whole.end - entry.whole.begin;
+  if (left * 2 > fileText_.size()) return;
+  std::string kept;
+  kept.reserve(left);
+  for (auto& [key, entry] : fileEntries_) {
+    const std::size_t from = entry.whole.begin;
+    const std::size_t to = kept.size();
+    kept.append(fileText_, from, entry.whole.end - from);
+    auto move = [&](Span& span) {
+      if (!span.Found()) return;
+      span.begin = span.begin - from + to;
+      span.end = span.end - from + to;
+    };
+    move(entry.whole);
+    move(entry.type);
+    move(entry.value);
+  }
+  fileText_ = std::move(kept);
 }
 
 std::optional<std::filesystem::path> SaveStore::FreeAsideName(const std::filesystem::path& of) const {

@@ -84,5 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (typed && (*value != entry["value"] || nlohmann::json::parse(*valueText) != entry["value"])) __builtin_trap();
     if (store.Load(key, type + "?")) __builtin_trap();
   }
+  // Values saved over every other key leave the rest of the file's as they were.
+  nlohmann::json expected = tree;
+  store.BeginBatch();
+  bool every = true;
+  for (const auto& [key, entry] : tree.items()) {
+    if ((every = !every)) continue;
+    store.SaveText(key, "T", "1");
+    expected[key] = {{"type", "T"}, {"value", 1}};
+  }
+  store.EndBatchUnwritten();
+  if (store.Text() != expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) __builtin_trap();
   return 0;
 }

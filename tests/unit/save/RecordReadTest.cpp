@@ -260,13 +260,18 @@ TEST(SaveStoreFromText, HoldsTheFileAsTheLibraryReadsIt) {
   store.SaveText("d", "System.Int32", "13");
   store.SaveInt("c", 8);
   store.SaveText("0", "System.Int32", "0");
+  store.SaveText("b", "T", "[]");
   store.EndBatchUnwritten();
   nlohmann::json expected = tree;
   expected["d"] = {{"type", "System.Int32"}, {"value", 13}};
   expected["c"] = {{"type", "System.Int32"}, {"value", 8}};
   expected["0"] = {{"type", "System.Int32"}, {"value", 0}};
+  expected["b"] = {{"type", "T"}, {"value", nlohmann::json::array()}};
+  // Only "a" is left of the file's own text.
   EXPECT_EQ(store.Text(), expected.dump());
   EXPECT_EQ(store.LoadInt("d"), 13);
+  EXPECT_EQ(store.Load("b", "T"), nlohmann::json::array());
+  EXPECT_TRUE(store.KeyExists("a"));
   std::filesystem::remove_all(folder);
 }
 

@@ -117,6 +117,7 @@ class SaveStore {
   void Clear();
   // Drops the value under `key`, wherever it is kept.
   void Forget(std::string_view key);
+  // Keeps only the text of the file entries still held, once most is unused.
   void CompactFileText();
   std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& of) const;
 

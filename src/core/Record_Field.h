@@ -36,12 +36,14 @@ struct Record_Field {
   std::string_view typeName;
   // Direct access for the scalar kinds; monostate for the others.
   std::variant<std::monostate, int T::*, std::int64_t T::*, float T::*, std::string T::*> scalar;
-  // The whole value as the save store keeps it, and back. FromJson is false
-  // when the value did not fit its type (see Record_Json::FromJson).
+  // The whole value as a JSON tree (the other save mode keeps its slots so).
   std::function<nlohmann::json(const T&)> ToJson;
-  std::function<bool(T&, const nlohmann::json&)> FromJson;
   // The same text ToJson's value dumps to, appended without the tree.
   std::function<void(const T&, std::string&)> WriteText;
+  // The value read from text (see Record_Text::Read); false when it did not fit.
+  std::function<bool(T&, platform::JsonReader&)> ReadText;
+  // Sets this field of a record to its value in another.
+  std::function<void(T&, const T&)> Assign;
 
   // A field whose type name follows from its C++ type (int, std::int64_t, float,
   // std::string, std::shared_ptr<std::vector<int>> as an int array); records,
@@ -61,10 +63,11 @@ struct Record_Field {
                   std::is_same_v<M, std::string>)
       field.scalar = member;
     field.ToJson = [member](const T& record) { return Record_Json::ToJson(record.*member); };
-    field.FromJson = [member](T& record, const nlohmann::json& value) {
-      return Record_Json::FromJson(value, record.*member);
-    };
     field.WriteText = [member](const T& record, std::string& out) { Record_Text::Write(record.*member, out); };
+    field.ReadText = [member](T& record, platform::JsonReader& reader) {
+      return Record_Text::Read(reader, record.*member);
+    };
+    field.Assign = [member](T& record, const T& from) { record.*member = from.*member; };
     return field;
   }
 

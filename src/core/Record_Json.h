@@ -1,10 +1,10 @@
 #pragma once
-// Turns record values into the JSON the save store keeps, and back: scalars,
-// shared pointers (null stays null), vectors, fixed arrays, maps (as [key,
-// value] pairs so the map's own order survives) and records with a field list.
+// Turns record values into the JSON the save store keeps: scalars, shared
+// pointers (null stays null), vectors, fixed arrays, maps (as [key, value]
+// pairs so the map's own order survives) and records with a field list. The
+// text form (Record_Text) writes the same bytes and reads them back.
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,13 +38,6 @@ class Record_Json {
  public:
   template <class V>
   static nlohmann::json ToJson(const V& value);
-  // Fills `out` from `value`; false when something did not fit (wrong kind, out
-  // of range). A scalar, list or array that does not fit leaves `out` as it
-  // was; a map keeps the entries that fit and a record the fields that fit, so
-  // one bad entry of a saved bag does not lose the rest.
-  template <class V>
-  static bool FromJson(const nlohmann::json& value, V& out);
-
 };
 
 template <class V>
@@ -69,124 +62,6 @@ nlohmann::json Record_Json::ToJson(const V& value) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& field : V::Fields()) object[std::string(field.name)] = field.ToJson(value);
     return object;
-  } else {
-    static_assert(!sizeof(V*), "a record stored in the save needs a static Fields() list");
-  }
-}
-
-template <class V>
-bool Record_Json::FromJson(const nlohmann::json& value, V& out) {
-  if constexpr (std::is_same_v<V, bool>) {
-    if (!value.is_boolean()) return false;
-    out = value.get<bool>();
-    return true;
-  } else if constexpr (std::is_integral_v<V>) {
-    if (value.is_number_unsigned()) {
-      const auto v = value.get<std::uint64_t>();
-      if (v > static_cast<std::uint64_t>(std::numeric_limits<V>::max())) return false;
-      out = static_cast<V>(v);
-      return true;
-    }
-    if (!value.is_number_integer()) return false;
-    const auto v = value.get<std::int64_t>();
-    if constexpr (std::is_signed_v<V>) {
-      if (v < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
-          v > static_cast<std::int64_t>(std::numeric_limits<V>::max()))
-        return false;
-    } else {
-      if (v < 0) return false;
-    }
-    out = static_cast<V>(v);
-    return true;
-  } else if constexpr (std::is_floating_point_v<V>) {
-    if (!value.is_number()) return false;
-    out = static_cast<V>(value.get<double>());
-    return true;
-  } else if constexpr (std::is_same_v<V, std::string>) {
-    if (!value.is_string()) return false;
-    out = value.get<std::string>();
-    return true;
-  } else if constexpr (std::is_enum_v<V>) {
-    std::underlying_type_t<V> raw{};
-    if (!FromJson(value, raw)) return false;
-    out = static_cast<V>(raw);
-    return true;
-  } else if constexpr (record_shape::IsSharedPtr<V>::value) {
-    if (value.is_null()) {
-      out.reset();
-      return true;
-    }
-    using E = typename V::element_type;
-    auto made = std::make_shared<E>();
-    const bool fits = FromJson(value, *made);
-    // Maps and records of the right shape are kept with what fitted.
-    bool keep = fits;
-    if constexpr (record_shape::IsMap<E>) keep = keep || value.is_array();
-    else if constexpr (Record_HasFields<E>) keep = keep || value.is_object();
-    if (!keep) return false;
-    out = std::move(made);
-    return fits;
-  } else if constexpr (record_shape::IsOptional<V>::value) {
-    if (value.is_null()) {
-      out.reset();
-      return true;
-    }
-    typename V::value_type made{};
-    if (!FromJson(value, made)) return false;
-    out = std::move(made);
-    return true;
-  } else if constexpr (record_shape::IsVector<V>::value) {
-    if (!value.is_array()) return false;
-    V made;
-    made.reserve(value.size());
-    for (const auto& element : value) {
-      typename V::value_type item{};
-      if (!FromJson(element, item)) return false;
-      made.push_back(std::move(item));
-    }
-    out = std::move(made);
-    return true;
-  } else if constexpr (record_shape::IsArray<V>::value) {
-    if (!value.is_array() || value.size() > out.size()) return false;
-    V made{};
-    for (std::size_t i = 0; i < value.size(); ++i)
-      if (!FromJson(value[i], made[i])) return false;
-    out = made;
-    return true;
-  } else if constexpr (record_shape::IsMap<V>) {
-    if (!value.is_array()) return false;
-    V made;
-    bool fits = true;
-    for (const auto& pair : value) {
-      typename V::key_type key{};
-      typename V::mapped_type element{};
-      if (!pair.is_array() || pair.size() != 2 || !FromJson(pair[0], key)) {
-        fits = false;
-        continue;
-      }
-      // An entry whose value fits only in part is kept with what fitted.
-      if (!FromJson(pair[1], element)) {
-        fits = false;
-        if constexpr (record_shape::IsSharedPtr<typename V::mapped_type>::value) {
-          if (!element) continue;
-        } else {
-          continue;
-        }
-      }
-      made.insert_or_assign(std::move(key), std::move(element));
-    }
-    out = std::move(made);
-    return fits;
-  } else if constexpr (Record_HasFields<V>) {
-    if (!value.is_object()) return false;
-    // Fields missing from the value keep their defaults, so records saved
-    // before a field was added still load.
-    bool fits = true;
-    for (const auto& field : V::Fields()) {
-      const auto it = value.find(std::string(field.name));
-      if (it != value.end() && !field.FromJson(out, *it)) fits = false;
-    }
-    return fits;
   } else {
     static_assert(!sizeof(V*), "a record stored in the save needs a static Fields() list");
   }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/FileText.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -67,12 +68,88 @@ std::filesystem::path SaveStore::BackupFile() const {
   return backup;
 }
 
-std::optional<nlohmann::json> SaveStore::ReadDocument(const std::filesystem::path& file) {
-  const std::optional<std::string> text = ReadAll(file);
-  if (!text) return std::nullopt;
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-  return parsed;
+bool SaveStore::ReadDocument(const std::filesystem::path& file) {
+  Clear();
+  std::optional<std::string> text = ReadAll(file);
+  if (!text) return false;
+  // One check of the whole text (the JSON library's own rules) that notes
+  // where each entry is; values are parsed only when asked for.
+  JsonReader reader(*text);
+  if (!reader.SkipByteOrderMark() || reader.Peek() != JsonReader::Kind::Object) return false;
+  reader.BeginObject();
+  bool first = true;
+  std::string_view key;
+  while (reader.NextMember(first, key)) {
+    std::string name(key);
+    FileEntry entry;
+    const bool object = reader.Peek() == JsonReader::Kind::Object;
+    entry.whole.begin = reader.Position();
+    if (object) {
+      entry.object = true;
+      reader.BeginObject();
+      bool inner = true;
+      std::string_view field;
+      while (reader.NextMember(inner, field)) {
+        Span* span = field == "type" ? &entry.type : field == "value" ? &entry.value : nullptr;
+        reader.Peek();
+        const std::size_t at = reader.Position();
+        if (!reader.Skip()) break;
+        if (span) *span = Span{at, reader.Position()};
+      }
+    } else {
+      reader.Skip();
+    }
+    if (reader.Failed()) break;
+    entry.whole.end = reader.Position();
+    fileEntries_.insert_or_assign(std::move(name), entry);
+  }
+  if (reader.Failed() || !reader.AtEnd()) {
+    fileEntries_.clear();
+    return false;
+  }
+  if (fileEntries_.empty()) text->clear();
+  fileText_ = std::move(*text);
+  return true;
+}
+
+void SaveStore::Clear() {
+  document_ = nlohmann::json::object();
+  textEntries_.clear();
+  fileEntries_.clear();
+  fileText_ = std::string();
+}
+
+void SaveStore::Forget(std::string_view key) {
+  if (const auto it = document_.find(std::string(key)); it != document_.end()) document_.erase(it);
+  if (const auto it = textEntries_.find(key); it != textEntries_.end()) textEntries_.erase(it);
+  if (const auto it = fileEntries_.find(key); it != fileEntries_.end()) {
+    fileEntries_.erase(it);
+    CompactFileText();
+  }
+}
+
+void SaveStore::CompactFileText() {
+  // Saving replaces the file's values one by one; the text of those left is
+  // kept, not the whole file (the bag alone may be megabytes).
+  std::size_t left = 0;
+  for (const auto& [key, entry] : fileEntries_) left += entry.whole.end - entry.whole.begin;
+  if (left * 2 > fileText_.size()) return;
+  std::string kept;
+  kept.reserve(left);
+  for (auto& [key, entry] : fileEntries_) {
+    const std::size_t from = entry.whole.begin;
+    const std::size_t to = kept.size();
+    kept.append(fileText_, from, entry.whole.end - from);
+    auto move = [&](Span& span) {
+      if (!span.Found()) return;
+      span.begin = span.begin - from + to;
+      span.end = span.end - from + to;
+    };
+    move(entry.whole);
+    move(entry.type);
+    move(entry.value);
+  }
+  fileText_ = std::move(kept);
 }
 
 std::optional<std::filesystem::path> SaveStore::FreeAsideName(const std::filesystem::path& of) const {
@@ -88,8 +165,7 @@ std::optional<std::filesystem::path> SaveStore::FreeAsideName(const std::filesys
 void SaveStore::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  document_ = nlohmann::json::object();
-  textEntries_.clear();
+  Clear();
   exists_ = false;
   fromBackup_ = false;
   unreadable_ = false;
@@ -97,8 +173,7 @@ void SaveStore::EnsureLoaded() {
   const bool mainExists = std::filesystem::exists(file_, error);
   std::string problem;  // what happened to the file, for the one log line
   if (mainExists) {
-    if (auto parsed = ReadDocument(file_)) {
-      document_ = std::move(*parsed);
+    if (ReadDocument(file_)) {
       exists_ = true;
       return;
     }
@@ -116,8 +191,7 @@ void SaveStore::EnsureLoaded() {
   // A crash between the two renames of a write leaves only the backup.
   const std::filesystem::path backup = BackupFile();
   if (std::filesystem::exists(backup, error)) {
-    if (auto parsed = ReadDocument(backup)) {
-      document_ = std::move(*parsed);
+    if (ReadDocument(backup)) {
       exists_ = true;
       fromBackup_ = true;
       if (mainExists) Log::Error(problem + "; the previous save " + backup.string() + " is used");
@@ -152,8 +226,7 @@ std::optional<std::filesystem::path> SaveStore::MoveAside() {
   exists_ = false;
   fromBackup_ = false;
   blocked_ = false;
-  document_ = nlohmann::json::object();
-  textEntries_.clear();
+  Clear();
   return aside;
 }
 
@@ -191,15 +264,15 @@ std::string SaveStore::Text() {
 bool SaveStore::ReplaceAll(const nlohmann::json& document) {
   EnsureLoaded();
   if (!document.is_object()) return false;
+  Clear();
   document_ = document;
-  textEntries_.clear();
   return WriteFile();
 }
 
 void SaveStore::SetAll(const nlohmann::json& document) {
   loaded_ = true;
-  document_ = document.is_object() ? document : nlohmann::json::object();
-  textEntries_.clear();
+  Clear();
+  if (document.is_object()) document_ = document;
   exists_ = document.is_object();
   fromBackup_ = false;
 }
@@ -211,7 +284,7 @@ bool SaveStore::FileExists() {
 
 bool SaveStore::KeyExists(std::string_view key) {
   EnsureLoaded();
-  return textEntries_.count(key) > 0 || document_.contains(std::string(key));
+  return textEntries_.count(key) > 0 || fileEntries_.count(key) > 0 || document_.contains(std::string(key));
 }
 
 void SaveStore::DeleteFile() {
@@ -219,8 +292,7 @@ void SaveStore::DeleteFile() {
   std::error_code error;
   std::filesystem::remove(file_, error);
   std::filesystem::remove(BackupFile(), error);
-  document_ = nlohmann::json::object();
-  textEntries_.clear();
+  Clear();
   exists_ = false;
   fromBackup_ = false;
 }
@@ -230,7 +302,7 @@ bool SaveStore::Save(std::string_view key, std::string_view type, nlohmann::json
   nlohmann::json entry = nlohmann::json::object();
   entry["type"] = std::string(type);
   entry["value"] = std::move(value);
-  if (const auto text = textEntries_.find(key); text != textEntries_.end()) textEntries_.erase(text);
+  Forget(key);
   document_[std::string(key)] = std::move(entry);
   if (batchDepth_ > 0) {
     batchDirty_ = true;
@@ -242,6 +314,7 @@ bool SaveStore::Save(std::string_view key, std::string_view type, nlohmann::json
 bool SaveStore::SaveText(std::string_view key, std::string_view type, std::string_view valueText) {
   EnsureLoaded();
   if (const auto it = document_.find(std::string(key)); it != document_.end()) document_.erase(it);
+  if (const auto it = fileEntries_.find(key); it != fileEntries_.end()) Forget(key);
   auto it = textEntries_.find(key);
   if (it == textEntries_.end()) it = textEntries_.emplace(std::string(key), TextEntry{}).first;
   it->second.type.assign(type);
@@ -261,6 +334,11 @@ std::optional<nlohmann::json> SaveStore::Load(std::string_view key, std::string_
     if (value.is_discarded()) return std::nullopt;
     return value;
   }
+  if (fileEntries_.count(key) > 0) {
+    const auto text = ValueText(key, type);
+    if (!text) return std::nullopt;
+    return nlohmann::json::parse(*text, nullptr, false);
+  }
   const auto it = document_.find(std::string(key));
   if (it == document_.end() || !it->is_object()) return std::nullopt;
   const auto typeIt = it->find("type");
@@ -268,6 +346,27 @@ std::optional<nlohmann::json> SaveStore::Load(std::string_view key, std::string_
   if (typeIt == it->end() || valueIt == it->end() || !typeIt->is_string()) return std::nullopt;
   if (typeIt->get<std::string>() != type) return std::nullopt;
   return *valueIt;
+}
+
+std::optional<std::string_view> SaveStore::ValueText(std::string_view key, std::string_view type) {
+  EnsureLoaded();
+  if (const auto text = textEntries_.find(key); text != textEntries_.end()) {
+    if (text->second.type != type) return std::nullopt;
+    return std::string_view(text->second.value);
+  }
+  if (const auto file = fileEntries_.find(key); file != fileEntries_.end()) {
+    const FileEntry& entry = file->second;
+    if (!entry.object || !entry.type.Found() || !entry.value.Found()) return std::nullopt;
+    const std::string_view all = fileText_;
+    JsonReader typeReader(all.substr(entry.type.begin, entry.type.end - entry.type.begin));
+    if (typeReader.Peek() != JsonReader::Kind::String || !typeReader.ReadString(valueText_) || valueText_ != type)
+      return std::nullopt;
+    return all.substr(entry.value.begin, entry.value.end - entry.value.begin);
+  }
+  const auto value = Load(key, type);
+  if (!value) return std::nullopt;
+  valueText_ = value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return std::string_view(valueText_);
 }
 
 bool SaveStore::SaveInt(std::string_view key, int value) { return Save(key, TypeInt, value); }
@@ -349,9 +448,25 @@ std::string SaveStore::DocumentText() const {
   };
   auto json = document_.begin();
   auto text = textEntries_.begin();
-  while (json != document_.end() || text != textEntries_.end()) {
+  auto file = fileEntries_.begin();
+  const std::string_view all = fileText_;
+  while (json != document_.end() || text != textEntries_.end() || file != fileEntries_.end()) {
     separator();
-    if (text == textEntries_.end() || (json != document_.end() && json.key() < text->first)) {
+    // The three kinds of entry merged in key order (a key is in one only).
+    const bool textFirst =
+        text != textEntries_.end() && (json == document_.end() || text->first < json.key()) &&
+        (file == fileEntries_.end() || text->first < file->first);
+    const bool fileFirst = !textFirst && file != fileEntries_.end() &&
+                           (json == document_.end() || file->first < json.key());
+    if (fileFirst) {
+      // As the library dumps it: an entry read from a file but not saved since.
+      const Span& whole = file->second.whole;
+      AppendString(file->first, out);
+      out += ':';
+      out += nlohmann::json::parse(all.substr(whole.begin, whole.end - whole.begin), nullptr, false)
+                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      ++file;
+    } else if (!textFirst) {
       AppendString(json.key(), out);
       out += ':';
       out += json.value().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -65,6 +65,9 @@ class SaveStore {
   // The same as Save with the value already written as JSON text (kept as
   // given, so it must be valid JSON); the file is the same either way.
   bool SaveText(std::string_view key, std::string_view type, std::string_view valueText);
+  // The value Load would give, as JSON text to read without building a tree
+  // (see JsonReader); valid until the store next changes or is asked again.
+  std::optional<std::string_view> ValueText(std::string_view key, std::string_view type);
 
   bool SaveInt(std::string_view key, int value);
   bool SaveLong(std::string_view key, std::int64_t value);
@@ -107,8 +110,15 @@ class SaveStore {
   bool WriteFile();
   std::string DocumentText() const;
   static void AppendString(std::string_view text, std::string& out);
-  // The parsed object of `file`, nullopt when it cannot be read as one.
-  static std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& file);
+  // Reads `file` as the store's values; false (and nothing read) when it is
+  // not one JSON object.
+  bool ReadDocument(const std::filesystem::path& file);
+  // Drops every value (nothing is written).
+  void Clear();
+  // Drops the value under `key`, wherever it is kept.
+  void Forget(std::string_view key);
+  // Keeps only the text of the file entries still held, once most is unused.
+  void CompactFileText();
   std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& of) const;
 
   std::filesystem::path file_;
@@ -119,6 +129,24 @@ class SaveStore {
     std::string value;
   };
   std::map<std::string, TextEntry, std::less<>> textEntries_;
+  // Values as the file read holds them, not parsed until asked for: each
+  // entry's place in fileText_, and of its "type" and "value" when it is an
+  // object (the last of each, as a parse keeps it). A key is in one of
+  // document_, textEntries_ and fileEntries_ at most.
+  struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool Found() const { return end > begin; }
+  };
+  struct FileEntry {
+    Span whole;
+    bool object = false;
+    Span type;
+    Span value;
+  };
+  std::string fileText_;
+  std::map<std::string, FileEntry, std::less<>> fileEntries_;
+  std::string valueText_;
   bool loaded_ = false;
   bool exists_ = false;
   bool fromBackup_ = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Routine.h"
@@ -183,8 +184,14 @@ std::string sRoot_SaveManager::Read_Record(platform::SaveStore& store, Save_Data
   // value of another kind keeps what fits and is reported below.
   auto loadKey = [&](const Record_Field<Save_Data>& field, std::string_view key, std::string_view type) {
     if (!store.KeyExists(key)) return;
-    const auto value = store.Load(key, type);
-    if (!value || !field.FromJson(record, *value)) badKeys.emplace_back(key);
+    // Straight from the file's text into the record, no JSON tree between.
+    const auto text = store.ValueText(key, type);
+    bool fits = false;
+    if (text) {
+      platform::JsonReader reader(*text);
+      fits = field.ReadText(record, reader);
+    }
+    if (!fits) badKeys.emplace_back(key);
   };
   for (const auto& field : Save_Data::Fields())
     if (IsLoopType(field.typeName)) loadKey(field, field.name, field.typeName);
@@ -234,7 +241,10 @@ void sRoot_SaveManager::SaveByDic() {
 
 void sRoot_SaveManager::LoadByDic() {
   std::map<std::string, std::shared_ptr<Save_Data>> slots;
-  if (const auto value = Store().Load(Key_GameSaveData, kSlotMapType)) Record_Json::FromJson(*value, slots);
+  if (const auto text = Store().ValueText(Key_GameSaveData, kSlotMapType)) {
+    platform::JsonReader reader(*text);
+    Record_Text::Read(reader, slots);
+  }
   Dic_GameSaveData = std::move(slots);
   const auto it = Dic_GameSaveData.find(dataName);
   if (it == Dic_GameSaveData.end() || !it->second) {

@@ -1,5 +1,7 @@
 #include "battle/Dungeon_BaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 #include <variant>
 
 std::optional<int> Dungeon_BaseData::Get_IntColumn(std::string_view column) const {

@@ -1,5 +1,7 @@
 #include "battle/Monster_BaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Monster_BaseData>& Monster_BaseData::Fields() {
   using F = Record_Field<Monster_BaseData>;
   using M = Monster_BaseData;

@@ -8,6 +8,7 @@
 //     int exp = 0;
 //     static const Record_FieldList<Level_BaseData>& Fields();
 //   };
+//   // in the .cpp, after #include "core/Record_FieldOf.h":
 //   const Record_FieldList<Level_BaseData>& Level_BaseData::Fields() {
 //     static const Record_FieldList<Level_BaseData> fields = {
 //         Record_Field<Level_BaseData>::Of("id", &Level_BaseData::id),
@@ -22,11 +23,13 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/Data_String.h"
-#include "core/Record_Json.h"
-#include "core/Record_Text.h"
+
+namespace platform {
+class JsonReader;
+}
 
 template <class T>
 struct Record_Field {
@@ -49,27 +52,11 @@ struct Record_Field {
   // std::string, std::shared_ptr<std::vector<int>> as an int array); records,
   // maps and other kinds get the type name "Object".
   template <class M>
-  static Record_Field Of(std::string_view fieldName, M T::*member) {
-    return Of(fieldName, member, DefaultTypeName<M>());
-  }
+  static Record_Field Of(std::string_view fieldName, M T::*member);
 
   // The same with an explicit type name (a list of int: Data_String::DataIntList).
   template <class M>
-  static Record_Field Of(std::string_view fieldName, M T::*member, std::string_view type) {
-    Record_Field field;
-    field.name = fieldName;
-    field.typeName = type;
-    if constexpr (std::is_same_v<M, int> || std::is_same_v<M, std::int64_t> || std::is_same_v<M, float> ||
-                  std::is_same_v<M, std::string>)
-      field.scalar = member;
-    field.ToJson = [member](const T& record) { return Record_Json::ToJson(record.*member); };
-    field.WriteText = [member](const T& record, std::string& out) { Record_Text::Write(record.*member, out); };
-    field.ReadText = [member](T& record, platform::JsonReader& reader) {
-      return Record_Text::Read(reader, record.*member);
-    };
-    field.Assign = [member](T& record, const T& from) { record.*member = from.*member; };
-    return field;
-  }
+  static Record_Field Of(std::string_view fieldName, M T::*member, std::string_view type);
 
  private:
   template <class M>

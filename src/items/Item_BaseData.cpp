@@ -1,5 +1,7 @@
 #include "items/Item_BaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Item_BaseData>& Item_BaseData::Fields() {
   using F = Record_Field<Item_BaseData>;
   static const Record_FieldList<Item_BaseData> fields = {

@@ -1,5 +1,7 @@
 #include "items/Item_Data.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Item_Data>& Item_Data::Fields() {
   using F = Record_Field<Item_Data>;
   static const Record_FieldList<Item_Data> fields = {

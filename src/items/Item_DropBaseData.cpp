@@ -1,5 +1,7 @@
 #include "items/Item_DropBaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 namespace {
 using Member = int Item_DropBaseData::*;
 using D = Item_DropBaseData;

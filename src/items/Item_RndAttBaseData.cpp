@@ -1,5 +1,7 @@
 #include "items/Item_RndAttBaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Item_RndAttBaseData>& Item_RndAttBaseData::Fields() {
   using F = Record_Field<Item_RndAttBaseData>;
   static const Record_FieldList<Item_RndAttBaseData> fields = {

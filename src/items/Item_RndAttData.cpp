@@ -1,5 +1,7 @@
 #include "items/Item_RndAttData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Item_RndAttData>& Item_RndAttData::Fields() {
   using F = Record_Field<Item_RndAttData>;
   static const Record_FieldList<Item_RndAttData> fields = {

@@ -1,5 +1,7 @@
 #include "items/item_strengthenData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<item_strengthenData>& item_strengthenData::Fields() {
   using F = Record_Field<item_strengthenData>;
   static const Record_FieldList<item_strengthenData> fields = {

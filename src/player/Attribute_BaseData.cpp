@@ -1,5 +1,7 @@
 #include "player/Attribute_BaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 namespace {
 // Slot order of the vector.
 constexpr int Attribute_BaseData::*kSlots[] = {

@@ -1,5 +1,7 @@
 #include "rewards/Daily_BaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Daily_BaseData>& Daily_BaseData::Fields() {
   using F = Record_Field<Daily_BaseData>;
   using D = Daily_BaseData;

@@ -1,5 +1,7 @@
 #include "rewards/Shop_BaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Shop_BaseData>& Shop_BaseData::Fields() {
   using F = Record_Field<Shop_BaseData>;
   using S = Shop_BaseData;

@@ -1,5 +1,7 @@
 #include "save/Save_Data.h"
 
+#include "core/Record_FieldOf.h"
+
 // The bag and shop records are written through their own field lists once
 // their owners provide them.
 #include "items/Item_Data.h"

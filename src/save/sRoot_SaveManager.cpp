@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/Record_Json.h"
+#include "core/Record_Text.h"
 #include "platform/Clock.h"
 #include "platform/JsonReader.h"
 #include "platform/Log.h"

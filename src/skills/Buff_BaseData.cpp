@@ -1,5 +1,7 @@
 #include "skills/Buff_BaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Buff_BaseData>& Buff_BaseData::Fields() {
   using F = Record_Field<Buff_BaseData>;
   using B = Buff_BaseData;

@@ -1,5 +1,7 @@
 #include "skills/Skill_BaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Skill_BaseData>& Skill_BaseData::Fields() {
   using F = Record_Field<Skill_BaseData>;
   using S = Skill_BaseData;

@@ -1,5 +1,7 @@
 #include "talents/Talent_BaseData.h"
 
+#include "core/Record_FieldOf.h"
+
 const Record_FieldList<Talent_BaseData>& Talent_BaseData::Fields() {
   using F = Record_Field<Talent_BaseData>;
   using T = Talent_BaseData;

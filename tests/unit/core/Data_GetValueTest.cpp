@@ -1,5 +1,7 @@
 #include "core/Data_GetValue.h"
 
+#include "core/Record_FieldOf.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"

@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "core/Data_GetValue.h"
+
+#include "core/Record_FieldOf.h"
+
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Engine.h"

@@ -42,10 +42,17 @@ long CountNodes(const platform::Node* node) {
 }
 
 long ResidentKiB() {
+#if !defined(__SANITIZE_ADDRESS__)
+  // Freed blocks go back to the system first: the allocator keeps what a
+  // restart's peak (two sets of tables) left free, and that is no growth.
+  malloc_trim(0);
+#endif
+  // The program's own memory: resident pages less those backed by files. Code
+  // pages of the program come in as new paths first run, and are no growth.
   std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  if (!(statm >> size >> resident)) return 0;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+  long size = 0, resident = 0, shared = 0;
+  if (!(statm >> size >> resident >> shared)) return 0;
+  return (resident - shared) * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 long HeapKiB() {

@@ -23,7 +23,7 @@ struct SoakSample {
   double hour = 0.0;
   int session = 0;      // restarts before this sample
   long nodes = 0;       // every node under the root, hidden ones too
-  long rssKiB = 0;      // resident set
+  long rssKiB = 0;      // resident set, less the pages backed by files
   long heapKiB = 0;     // bytes the allocator holds for the program
   int errors = 0;       // error lines so far
   int record = 0;       // deepest layer so far

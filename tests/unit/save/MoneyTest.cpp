@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/GameServices.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Paths.h"
 #include "core/IGameDataChange.h"
+#include "core/IMsgTipView.h"
 #include "save/sRoot_SaveManager.h"
 
 namespace {
@@ -37,6 +39,7 @@ class MoneyFixture : public testing::Test {
     IGameDataChange::instance = &bar;
   }
   void TearDown() override {
+    IGameDataChange::instance = nullptr;
     GameServices::Stop();
     platform::Paths::SetDataFolder({});
     fs::remove_all(folder);
@@ -46,6 +49,28 @@ class MoneyFixture : public testing::Test {
   RecordingBar bar;
   Money* money = nullptr;
   sRoot_SaveManager* save = nullptr;
+};
+
+struct RecordingToasts : IMsgTipView {
+  std::vector<std::string> toasts;
+  void Create_DefaultToast(int text, int tip, const std::string& content) override {
+    toasts.push_back(std::to_string(text) + "|" + std::to_string(tip) + "|" + content);
+  }
+};
+
+// The currency toasts go through the toast interface, whoever shows them.
+class MoneyToast : public MoneyFixture {
+ protected:
+  void SetUp() override {
+    MoneyFixture::SetUp();
+    IMsgTipView::instance = &toasts;
+  }
+  void TearDown() override {
+    IMsgTipView::instance = nullptr;
+    MoneyFixture::TearDown();
+  }
+
+  RecordingToasts toasts;
 };
 
 TEST_F(MoneyFixture, ChangesRaiseTheirCodeAndOneSaveRequestEach) {
@@ -101,6 +126,20 @@ TEST_F(MoneyFixture, ConditionsCompareTheBalanceWithThePrice) {
   EXPECT_FALSE(money->Condition_Gem(5));
   money->Subtract_Gem(5);  // callers check first; the subtraction itself does not
   EXPECT_EQ(money->GetGem(), -2);
+}
+
+TEST_F(MoneyToast, GainsAreToastedUnlessQuietAndSpendingNever) {
+  money->Add_Gold(500, false);
+  money->Add_Gem(3, false);
+  money->Add_Gold(7, true);
+  money->Add_Gem(1, true);
+  money->Subtract_Gold(100);
+  money->Subtract_Gem(1);
+  EXPECT_EQ(toasts.toasts, (std::vector<std::string>{"14|0|500", "16|0|3"}));
+
+  IMsgTipView::instance = nullptr;  // nobody shows toasts: the gain still counts
+  money->Add_Gold(1, false);
+  EXPECT_EQ(money->GetGold(), 100000 + 500 + 7 - 100 + 1);
 }
 
 }  // namespace

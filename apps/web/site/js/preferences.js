@@ -10,8 +10,9 @@ export function bindPreferences() {
   const apply = () => {
     api.reducedMotion(query.matches ? 1 : 0);
     hook.reducedMotion = query.matches;
-    hook.prefersReducedMotion = query.matches;
   };
   apply();
+  // The preference as the game started with it.
+  hook.prefersReducedMotion = query.matches;
   if (query.addEventListener) query.addEventListener("change", apply);
 }

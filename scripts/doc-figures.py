@@ -173,6 +173,13 @@ def main(argv):
             if args.write:
                 with open(svg_path, "w") as f:
                     f.write(svg)
+    # The README is the index of the docs: a doc it does not name is one nobody finds.
+    readme = open(os.path.join(TOP, "README.md"), encoding="utf-8").read()
+    unnamed = [f for f in sorted(os.listdir(os.path.join(TOP, "docs"))) if "docs/" + f not in readme]
+    for f in unnamed:
+        print("doc-figures: README.md does not name docs/%s" % f)
+    if unnamed:
+        return 1
     if args.check and changed:
         for rel in changed:
             print("doc-figures: %s: figures differ from what the commands give now" % rel)

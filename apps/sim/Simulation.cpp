@@ -63,7 +63,13 @@ void Simulation::Sample(double minute) {
     row.talents = save.UsedTalentPoint;
     if (save.Dic_PlayerItem) row.items = static_cast<int>(save.Dic_PlayerItem->size()) - 1;
   }
-  row.pieces = static_cast<int>(Game_Statistics::Get(Stat::GearFound));
+  // The statistics live only while the game runs (a casual run is closed between visits).
+  if (sRoot_InitRoot::instance) {
+    summary_.piecesFound = Game_Statistics::Get(Stat::GearFound);
+    summary_.bossesKilled = Game_Statistics::Get(Stat::BossesKilled);
+    summary_.monstersKilled = Game_Statistics::Get(Stat::MonstersKilled);
+  }
+  row.pieces = static_cast<int>(summary_.piecesFound);
   if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->attribute_manager)
     row.power = sRoot_InitRoot::instance->attribute_manager->Power;
   if (lastLayer_ >= 0 && row.layer < lastLayer_) row.deaths = ++deaths_;
@@ -157,9 +163,6 @@ bool Simulation::Run() {
     ShowProgress(total, total);
     std::fputc('\n', stderr);
   }
-  summary_.piecesFound = Game_Statistics::Get(Stat::GearFound);
-  summary_.bossesKilled = Game_Statistics::Get(Stat::BossesKilled);
-  summary_.monstersKilled = Game_Statistics::Get(Stat::MonstersKilled);
   game.Quit();
   if (std::ofstream out(clockFile); out) out << (clockOffset + game.WallSeconds()) << "\n";
 

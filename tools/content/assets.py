@@ -29,6 +29,22 @@ LANGUAGE = [
 LANGUAGE += [("Attr_" + a, label) for a, label in N.ATTR_LABELS.items()]
 LANGUAGE += [("Slot_" + s, w) for s, w in zip(N.SLOT_NAMES, N.SLOT_WORDS)]
 
+# The castle: what is worth doing next. {0}, {1} are filled in by the screen.
+LANGUAGE += [
+    ("Castle_ShopNew", "New offers in {0}"),
+    ("Castle_ShopNextStart", "New offers at the next start"),
+    ("Castle_DailyReady", "Today: {0}"),
+    ("Castle_DailyNext", "Next gift in {0}"),
+    ("Castle_Open", "OPEN"), ("Castle_Claim", "CLAIM"),
+    ("Castle_IdleRate", "+{0} gold a minute"),
+    ("Castle_IdleHere", "while you play, from the layer you stand on"),
+    ("Castle_AwayRate", "Time away pays {0} a minute, up to 8 h: {1}"),
+    ("Castle_AwayPaid", "Time away paid this visit: {0} of 8 h, {1} gold"),
+    ("Castle_AwayNone", "Time away starts counting when you leave"),
+    ("Castle_Stat_Bosses", "Bosses killed"), ("Castle_Stat_Monsters", "Monsters killed"),
+    ("Castle_Stat_Gear", "Gear found in fights"), ("Castle_Stat_Time", "Time played"),
+]
+
 
 def config_xml():
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<ROOT>"]

@@ -1,5 +1,5 @@
 // The first minute and the castle at three phone sizes, with real touch taps:
-// the guide's first cards on the battle screen, the castle with today's gift
+// the guide's first cards on the battle screen, the skill button held, the castle with today's gift
 // waiting (marks on its door and its tab) and after claiming it. Screenshots
 // into test-artifacts/e2e (castle-<size>-<screen>.png) for a person to look at;
 // the checks are what a player would see: marks, texts, nothing off screen.
@@ -66,7 +66,7 @@ test("the first minute and the castle at three phone sizes", async () => {
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
   try {
     for (const size of SIZES) {
-      const { context, text, active, until, tap, shot, onScreen } = await open(browser, size);
+      const { context, page, rect, text, active, until, tap, shot, onScreen } = await open(browser, size);
       await tap("Canvas/UI_Dynamic/Panel_Login/Button_OpenMainPanel");
 
       // The guide's first card: why the purse starts full, then the top row.
@@ -81,6 +81,18 @@ test("the first minute and the castle at three phone sizes", async () => {
       await shot("guide-row");
       await tap(`${GUIDE}/Button_Skip`);
       await until(async () => !(await active(GUIDE)), "the guide to go");
+
+      // Holding the skill button explains it, guide skipped or not.
+      const skill = await rect("Canvas/UI_Battle/Panel_Battle/SkillList/skill1/4004/Button_SpellSkill");
+      assert.ok(skill && skill.active, `${size.name}: the skill button`);
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: skill.x, y: skill.y }] });
+      await until(() => active(GUIDE), "the skill button's explanation");
+      assert.equal(await text(`${GUIDE}/Text_Title`), "Your skill button");
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      await shot("skill-hold");
+      await tap(`${GUIDE}/Button_Next`);
+      await until(async () => !(await active(GUIDE)), "the explanation to go");
 
       // The castle: today's gift waits, marked on the tab and on the door.
       assert.ok(await active(TAB_DOT), `${size.name}: the castle tab carries a mark`);

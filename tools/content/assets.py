@@ -55,7 +55,7 @@ LANGUAGE += [
     ("Guide_FrontRow_Body", "Take any card on the board: beat a monster, rest, open a treasure or buy a stat. "
                             "Whichever you take, the top row leaves and you go a layer deeper."),
     ("Guide_Skill_Title", "Your skill button"),
-    ("Guide_Skill_Body", "The round button strikes the monster you tapped last once more, on the cooldown it shows. "
+    ("Guide_Skill_Body", "The sword button strikes the monster you tapped last once more, on the cooldown it shows. "
                          "Hold it to read this again."),
     ("Guide_Rest_Title", "Rest"),
     ("Guide_Rest_Body", "A Rest card heals your hero. Keep one for when your life runs low: taking it ends the row too."),

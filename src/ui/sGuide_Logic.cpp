@@ -1,5 +1,6 @@
 #include "ui/sGuide_Logic.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "battle/Card_Data.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameServices.h"
+#include "app/GameServices.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Node.h"

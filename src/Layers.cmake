@@ -62,6 +62,10 @@ game_layer_back_arrow(FROM ui/UI_Manager.cpp TO talents/cPanel_TalentTips.h
   BECAUSE "the panel manager builds every panel by its name")
 game_layer_back_arrow(FROM ui/cPanel_Castle.cpp TO rewards/sIdle_Logic.h
   BECAUSE "the castle screen shows the idle gold")
+game_layer_back_arrow(FROM ui/cPanel_Castle.cpp TO rewards/sCastle_Logic.h
+  BECAUSE "the castle screen says what is worth doing next, from every subsystem's state")
+game_layer_back_arrow(FROM ui/sRed_Logic.cpp TO rewards/Daily_Manager.h
+  BECAUSE "the daily mark shows while a claim is open")
 game_layer_back_arrow(FROM ui/cPanel_Login.cpp TO rewards/Idle_Manager.h
   BECAUSE "leaving the login screen grants the offline award")
 game_layer_back_arrow(FROM ui/cPanel_Tips.cpp TO items/Item_Data.h

@@ -2,8 +2,6 @@
 
 #include "platform/ComponentRegistry.h"
 #include "ui/UIEvent.h"
-#include "ui/sCastle_Logic.h"
-#include "ui/sGuide_Logic.h"
 #include "ui/sRed_Logic.h"
 #include "ui/sRoot_Feedback.h"
 #include "ui/sRoot_MsgTip.h"
@@ -11,8 +9,6 @@
 
 void RegisterUiComponents() {
   platform::ComponentRegistry::Register<sRed_Logic>("sRed_Logic");
-  platform::ComponentRegistry::Register<sCastle_Logic>("sCastle_Logic");
-  platform::ComponentRegistry::Register<sGuide_Logic>("sGuide_Logic");
   platform::ComponentRegistry::Register<UIEvent>("UIEvent");
   platform::ComponentRegistry::Register<sRoot_SoundManger>("sRoot_SoundManger");
   platform::ComponentRegistry::Register<sRoot_MsgTip>("sRoot_MsgTip");

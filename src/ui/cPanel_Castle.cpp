@@ -4,7 +4,7 @@
 #include "rewards/sIdle_Logic.h"
 #include "ui/UI_Manager.h"
 #include "ui/cPanel_Settings.h"
-#include "ui/sCastle_Logic.h"
+#include "rewards/sCastle_Logic.h"
 
 void cPanel_Castle::OnEner() {
   IPanel::OnEner();

@@ -21,7 +21,7 @@
 #include "support/TestFiles.h"
 #include "ui/Game_Guide.h"
 #include "ui/Tool.h"
-#include "ui/sGuide_Logic.h"
+#include "battle/sGuide_Logic.h"
 
 namespace {
 

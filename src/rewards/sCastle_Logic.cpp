@@ -1,4 +1,4 @@
-#include "ui/sCastle_Logic.h"
+#include "rewards/sCastle_Logic.h"
 
 #include <algorithm>
 #include <cstdint>

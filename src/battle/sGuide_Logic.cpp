@@ -1,4 +1,4 @@
-#include "ui/sGuide_Logic.h"
+#include "battle/sGuide_Logic.h"
 
 #include <initializer_list>
 #include <string>

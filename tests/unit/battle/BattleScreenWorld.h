@@ -54,7 +54,7 @@
 #include "skills/Skill_BaseData.h"
 #include "skills/Skill_Manager.h"
 #include "skills/SkillsComponents.h"
-#include "support/RecordingViews.h"
+#include "support/RecordingServices.h"
 #include "support/ScopedViews.h"
 #include "support/TestCanvas.h"
 #include "support/TestWorld.h"
@@ -207,7 +207,7 @@ class BattleScreenWorld : public TestWorld {
     b->Click();
   }
 
-  RecordingViews screen;
+  RecordingServices screen;
 
  private:
   cPanel_Battle* panel_ = nullptr;

@@ -62,7 +62,7 @@
 #include "skills/Skill_Data.h"
 #include "skills/Skill_Manager.h"
 #include "support/CallLog.h"
-#include "support/RecordingViews.h"
+#include "support/RecordingServices.h"
 #include "support/ScopedViews.h"
 #include "support/TestWorld.h"
 #include "talents/Talent_BaseData.h"
@@ -146,7 +146,7 @@ class RecordingBoard : public IBattleCardView, public CallLog {
 };
 
 // The toast, sound and award-panel lines, and "power <n>" for the power view.
-class RecordingTips : public RecordingViews, public IPowerView {
+class RecordingTips : public RecordingServices, public IPowerView {
  public:
   void Update_Power(int power) override { Add("power " + std::to_string(power)); }
 };

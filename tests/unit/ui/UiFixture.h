@@ -16,7 +16,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "support/RecordingViews.h"
+#include "support/RecordingServices.h"
 #include "support/ScopedViews.h"
 #include "support/TestCanvas.h"
 #include "support/TestWorld.h"
@@ -111,7 +111,7 @@ class UiTest : public TestWorld {
   sRoot_MsgTip* msgTip = nullptr;
   std::unique_ptr<UI_Manager> ui;
   // Only the sounds: the toasts go to the real service.
-  RecordingViews sounds;
+  RecordingServices sounds;
 
  private:
   ScopedViews views_;

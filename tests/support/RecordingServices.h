@@ -4,7 +4,7 @@
 //   "toast <text> <tip> <content>", "damage <damage> <critical> <dodge>",
 //   "recover <life>", "sound <clip>", "tips <panel>|<title>|<content>|<seconds>".
 //
-//   RecordingViews recorder;
+//   RecordingServices recorder;
 //   recorder.Watch(views);  // a ScopedViews: every slot, until it goes
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@
 
 class ScopedViews;
 
-class RecordingViews : public IMsgTipView, public ISoundView, public IAwardTipsView, public CallLog {
+class RecordingServices : public IMsgTipView, public ISoundView, public IAwardTipsView, public CallLog {
  public:
   void Create_DefaultToast(int text, int tip, const std::string& content) override;
   void Damage_Tips(platform::Node* bar, int damage, int critical, int dodge) override;

@@ -37,8 +37,6 @@ game_layer_back_arrow(FROM save/sRoot_SaveManager.cpp TO rewards/TimeController.
   BECAUSE "the quit handler moves the logout stamp")
 game_layer_back_arrow(FROM save/sRoot_SaveManager.cpp TO ui/Tool.h
   BECAUSE "the load is timed with the shared stopwatch")
-game_layer_back_arrow(FROM save/Save_Transfer.cpp TO app/GameBoot.h
-  BECAUSE "an imported or restored save asks the entry point to start the game again")
 
 game_layer_back_arrow(FROM ui/UI_Manager.cpp TO battle/cPanel_Battle.h
   BECAUSE "the panel manager builds every panel by its name")

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "PlatformFixture.h"
@@ -109,6 +110,10 @@ TEST_F(NodeCopyTest, TheComparisonNoticesEachFieldOnItsOwn) {
     EXPECT_FALSE(other == label);
   }
 }
+
+// Copying is opened for Clone only: the game's view code still cannot be copied.
+static_assert(!std::is_copy_constructible_v<platform::Behaviour>);
+static_assert(std::is_copy_constructible_v<Image> && std::is_copy_constructible_v<Label>);
 
 // Of every component type the engine knows, only the ones that just show
 // copy themselves; a part that acts must not come along into a look-alike.

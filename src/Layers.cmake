@@ -37,8 +37,6 @@ game_layer_back_arrow(FROM save/sRoot_SaveManager.cpp TO rewards/TimeController.
   BECAUSE "the quit handler moves the logout stamp")
 game_layer_back_arrow(FROM save/sRoot_SaveManager.cpp TO ui/Tool.h
   BECAUSE "the load is timed with the shared stopwatch")
-game_layer_back_arrow(FROM save/Save_Transfer.cpp TO app/GameBoot.h
-  BECAUSE "an imported or restored save asks the entry point to start the game again")
 
 game_layer_back_arrow(FROM ui/UI_Manager.cpp TO battle/cPanel_Battle.h
   BECAUSE "the panel manager builds every panel by its name")
@@ -70,8 +68,6 @@ game_layer_back_arrow(FROM ui/cPanel_Login.cpp TO rewards/Idle_Manager.h
   BECAUSE "leaving the login screen grants the offline award")
 game_layer_back_arrow(FROM ui/cPanel_Tips.cpp TO items/Item_Data.h
   BECAUSE "the award panel lists the items won")
-game_layer_back_arrow(FROM ui/sRoot_Feedback.h TO player/IFeedbackView.h
-  BECAUSE "the feedback service is the view of the hero's level-up and damage")
 
 game_layer_back_arrow(FROM skills/BuffEffect_Damage.cpp TO battle/Battle_Manager.h
   BECAUSE "a damage effect hits through the battle manager")
@@ -114,5 +110,3 @@ game_layer_back_arrow(FROM items/cPanel_ItemTips.cpp TO rewards/Shop_Data.h
   BECAUSE "the item panel shows and buys a shop offer")
 game_layer_back_arrow(FROM items/cPanel_ItemTips.cpp TO rewards/sShop_Logic.h
   BECAUSE "the item panel shows and buys a shop offer")
-game_layer_back_arrow(FROM items/sItem_Logic.h TO rewards/IAwardView.h
-  BECAUSE "the inventory view also shows awards")

@@ -27,7 +27,7 @@
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
 #include "player/Attribute_Manager.h"
-#include "player/IFeedbackView.h"
+#include "core/IFeedbackView.h"
 #include "player/Player_Data.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"

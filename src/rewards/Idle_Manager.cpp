@@ -14,7 +14,7 @@
 #include "core/sRoot_InitRoot.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "rewards/IAwardView.h"
+#include "core/IAwardView.h"
 #include "rewards/TimeController.h"
 #include "save/Game_Statistics.h"
 #include "save/Money.h"

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/GameBoot.h"
 #include "platform/Clock.h"
 #include "platform/FileExchange.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/RestartRequest.h"
 #include "save/Game_Statistics.h"
 #include "save/Save_Archive.h"
 #include "save/sRoot_SaveManager.h"
@@ -102,7 +102,7 @@ Save_Transfer::Result Save_Transfer::Replace(std::string_view text, const std::s
   Game_Statistics::Save(true);
   platform::Log::Info("Save replaced (" + done + "): layer " + std::to_string(checked.layer) + ", level " +
                       std::to_string(checked.level));
-  GameBoot::Request_Restart();
+  platform::RestartRequest::Raise();
   return {true, done + ": layer " + std::to_string(checked.layer) + ", level " + std::to_string(checked.level) +
                     ". The game restarts."};
 }

@@ -374,7 +374,7 @@ TEST_F(BoardTest, DefeatShowsThePanelAndDealsAFreshBoard) {
   for (const auto& card : Board().BattleCardList) before.insert(card->node_Card.get());
   Click(Card(4));
 
-  EXPECT_TRUE(screen.Has("tips DEFEATED|Battle failed, return 30% of layers!"));
+  EXPECT_TRUE(screen.Has("tips Panel_Tips|DEFEATED|Battle failed, return 30% of layers!|0.500000"));
   EXPECT_EQ(DungeonsNow().nowdungeon, FirstDungeon + 7);
   EXPECT_EQ(Hero().nowlife, 1000);
   SettleRow();
@@ -393,7 +393,7 @@ TEST_F(BoardTest, DefeatWhileTheNextRowIsDueDealsOnlyTheFreshBoard) {
   Click(Card(1));  // a Rat: the row ends
   Advance(0.1);
   Click(Card(1));  // now the first Brute: the hero falls inside the 0.3 s gap
-  ASSERT_TRUE(screen.Has("tips DEFEATED|Battle failed, return 30% of layers!"));
+  ASSERT_TRUE(screen.Has("tips Panel_Tips|DEFEATED|Battle failed, return 30% of layers!|0.500000"));
   SettleRow();
   ExpectSettledBoard();
   EXPECT_FALSE(Board().IsNextRowPending());

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "app/GameServices.h"
@@ -13,6 +11,7 @@
 #include "platform/Node.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
+#include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -23,26 +22,20 @@ using platform::LogLevel;
 
 class SaveFixture : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("save_test_" + std::to_string(::getpid()) + "_" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    platform::Paths::SetDataFolder(folder);
-  }
+  void SetUp() override { platform::Paths::SetDataFolder(folder); }
   void TearDown() override {
     GameServices::Stop();
     platform::Paths::SetDataFolder({});
     platform::Resources::ClearOverrides();
     platform::Clock::SetCurrent(nullptr);
-    fs::remove_all(folder);
   }
 
   fs::path File() const { return folder / "SaveData.json"; }
   platform::SaveStore FileStore() const { return platform::SaveStore(File()); }
   Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
 
-  fs::path folder;
+  TempFolder temp{std::string("save_test_") + testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const fs::path folder = temp.Path() / "data";  // made by the first save
 };
 
 TEST_F(SaveFixture, FirstStartWritesTheDefaults) {

@@ -182,6 +182,29 @@ def tier_names(ctx):
     return out
 
 
+def shown_names(ctx):
+    """Monster id -> the name its card shows, with "{creature}" where the word
+    for its picture goes: the zone and grade of the table's name, and the
+    creature the random picture shows instead of the rank (bosses keep their title)."""
+    out = {}
+    seen = {}
+    for t in range(1, ctx.tiers + 1):
+        z = zone_index(ctx.curve.anchors[t - 1])
+        grade = seen.get(z, 0)
+        seen[z] = grade + 1
+        word = N.ZONE_WORDS[z]
+        prefix = N.GRADES[min(grade, len(N.GRADES) - 1)]
+        place = ("%s %s" % (prefix, word)) if prefix else word
+        for v in range(3):
+            out[monster_id(t, v)] = "%s {creature}" % place
+        out[monster_id(t, 9)] = "%s {creature} %s" % (word, N.BOSS_TITLES[min(grade, len(N.BOSS_TITLES) - 1)])
+    end = ctx.tiers + 1
+    for v in range(3):
+        out[monster_id(end, v)] = "{creature} Guardian"
+    out[monster_id(end, 9)] = N.END_BOSS
+    return out
+
+
 # The end zone cannot be beaten: its monsters shrug off any hit and any strike kills.
 END_TIER_LIFE = 1500000000
 END_TIER_ATTACK = 150000000

@@ -95,6 +95,12 @@ class ScreenRecorder : public IMsgTipView, public ISoundView, public IAwardTipsV
     return n;
   }
   bool Has(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
+  // The first call that begins so, or "".
+  std::string Starting(const std::string& prefix) const {
+    for (const std::string& c : calls)
+      if (c.rfind(prefix, 0) == 0) return c;
+    return "";
+  }
 };
 
 class BattleScreenWorld : public TestWorld {

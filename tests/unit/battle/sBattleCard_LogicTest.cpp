@@ -347,7 +347,10 @@ TEST_F(BoardTest, DefeatShowsThePanelAndDealsAFreshBoard) {
   for (const auto& card : Board().BattleCardList) before.insert(card->node_Card.get());
   Click(Card(4));
 
-  EXPECT_TRUE(screen.Has("tips DEFEATED|Battle failed, return 30% of layers!"));
+  // The rules' line, then what would have helped: no gain in reach would have won this one.
+  EXPECT_EQ(screen.Starting("tips DEFEATED|"),
+            "tips DEFEATED|Battle failed, return 30% of layers!\nThis fight was deadly even at full life. "
+            "Strengthen gear, learn talents, or skip cards marked DEADLY.");
   EXPECT_EQ(DungeonsNow().nowdungeon, FirstDungeon + 7);
   EXPECT_EQ(Hero().nowlife, 1000);
   SettleRow();
@@ -366,7 +369,7 @@ TEST_F(BoardTest, DefeatWhileTheNextRowIsDueDealsOnlyTheFreshBoard) {
   Click(Card(1));  // a Rat: the row ends
   Advance(0.1);
   Click(Card(1));  // now the first Brute: the hero falls inside the 0.3 s gap
-  ASSERT_TRUE(screen.Has("tips DEFEATED|Battle failed, return 30% of layers!"));
+  ASSERT_EQ(screen.Starting("tips DEFEATED|Battle failed, return 30% of layers!\n").empty(), false);
   SettleRow();
   ExpectSettledBoard();
   EXPECT_FALSE(Board().IsNextRowPending());

@@ -38,8 +38,10 @@ constexpr const char* OnlyDeadly =
 
 sRoot_InitRoot* Root() { return sRoot_InitRoot::instance; }
 
-bool Contains(const platform::SceneDriver::Rect& r, platform::Vec2 p) {
-  return p.x >= r.left && p.x <= r.right && p.y >= r.bottom && p.y <= r.top;
+bool Within(const platform::Node* node, const platform::Node* area) {
+  for (; node; node = node->Parent())
+    if (node == area) return true;
+  return false;
 }
 }  // namespace
 
@@ -133,10 +135,11 @@ void sAutoFight_Logic::WatchTheFinger() {
   if (!Auto_Fight::On()) return;
   const platform::Node* board = board_.get();
   if (!board) return;
-  const platform::SceneDriver::Rect area = platform::SceneDriver::WorldRect(board);
   for (const platform::Tap& tap : platform::EventSystem::Current().TapsThisFrame()) {
     if (tapping_ && tap.pressAt == tapAt_ && tap.releaseAt == tapAt_) continue;
-    if (Contains(area, tap.pressAt) || Contains(area, tap.releaseAt)) {
+    // What the finger was on, as the event system saw it: a panel's button
+    // over the board is not the board.
+    if (Within(tap.pressed.get(), board) || Within(tap.released.get(), board)) {
       // The player takes over; the tap itself plays as it would have anyway.
       Auto_Fight::Stop("");
       Auto_Fight::Take_StopReason();

@@ -133,6 +133,8 @@ void sMonster_Logic::Show_Threat(Monster_Data& monster) {
   auto mix = [&key](std::int64_t v) { key = (key ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
   mix(monster.nowlife);
   mix(fought);
+  // The monster's skill comes right after its card.
+  mix(static_cast<std::int64_t>(monster.mSkilldataList.size()));
   if (hero) {
     mix(hero->nowlife);
     if (const auto& a = hero->attribute_basedata)

@@ -69,6 +69,12 @@ void sAutoFight_Logic::OnEnable() {
   loop_ = StartRoutine(Play());
 }
 
+void sAutoFight_Logic::OnDisable() {
+  // The routine ends with the panel: a press of its own must not stay held.
+  if (tapping_) platform::PointerInput::Current().Release(tapAt_);
+  tapping_ = false;
+}
+
 void sAutoFight_Logic::OnDestroy() { Unregister(); }
 
 void sAutoFight_Logic::Update() {

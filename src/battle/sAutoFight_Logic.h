@@ -20,6 +20,7 @@ class sAutoFight_Logic : public platform::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   // Why it is not tapping now, or nullptr when it may.

@@ -6,7 +6,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, reArchive, settledRect } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
@@ -71,24 +71,6 @@ async function phonePage() {
   };
   g.layer = async () => Number(String(await g.text("//Panel_Battle/DungeonDic/Text_DungeonDic") || "").split(":").pop()) || 0;
   return g;
-}
-
-// The checksum the game writes: CRC-32 of the compact JSON of save, "\n", stats.
-function crc32(text) {
-  let c, crc = 0xFFFFFFFF;
-  for (const byte of Buffer.from(text, "utf8")) {
-    c = (crc ^ byte) & 0xFF;
-    for (let k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
-    crc = (crc >>> 8) ^ c;
-  }
-  return ((crc ^ 0xFFFFFFFF) >>> 0).toString(16).padStart(8, "0");
-}
-const sorted = (v) => Array.isArray(v) ? v.map(sorted)
-  : v && typeof v === "object" ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, sorted(v[k])])) : v;
-function reArchive(archive) {
-  const save = sorted(archive.save), stats = sorted(archive.stats);
-  return JSON.stringify({ game: archive.game, format: archive.format, exported: archive.exported,
-    checksum: "crc32:" + crc32(JSON.stringify(save) + "\n" + JSON.stringify(stats)), save, stats });
 }
 
 test("auto-fight plays a minute by itself once a boss has fallen, and a tap on the board takes over", async () => {

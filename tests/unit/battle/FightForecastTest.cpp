@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "player/Attribute_BaseData.h"
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
 #include "skills/Skill_Data.h"
@@ -174,6 +175,34 @@ TEST(ThreatMark, TheHitsToWinAreTheHitsTheFightTakes) {
     h.Advance(1.2);
   }
   EXPECT_GE(fights, 3);
+}
+
+TEST(ThreatMark, TheDefeatAdviceSaysWhatWouldHaveWon) {
+  GameHarness h(13u);
+  ASSERT_TRUE(h.Boot());
+  ASSERT_TRUE(h.Tap(Login));
+  h.Advance(1.0);
+  std::shared_ptr<Monster_Data> monster;
+  for (const auto& card : MonsterCards())
+    if (!monster || card->monster_data->attribute_basedata->life > monster->attribute_basedata->life)
+      monster = card->monster_data;
+  ASSERT_TRUE(monster);
+  Attribute_BaseData& totals = *Hero().attribute_basedata;
+  ASSERT_TRUE(Fight_Forecast::Of(Hero(), *monster, totals.life).Winnable());
+  // Won at full life: the advice is to rest first (and says so of a rest card on the board).
+  Hero().nowlife = 1;
+  EXPECT_EQ(Fight_Forecast::Defeat_Advice(Hero(), *monster, true),
+            "At full life you would have won: take the Rest card when your life runs low.");
+  EXPECT_EQ(Fight_Forecast::Defeat_Advice(Hero(), *monster, false),
+            "At full life you would have won: fight while your life is high.");
+  // Lost even at full life: it names the attack or life that would have turned it.
+  const int attack = totals.attack;
+  totals.attack = 1;
+  ASSERT_FALSE(Fight_Forecast::Of(Hero(), *monster, totals.life).Winnable());
+  const std::string advice = Fight_Forecast::Defeat_Advice(Hero(), *monster, false);
+  EXPECT_EQ(advice.rfind("This fight was deadly even at full life: about +", 0), 0u) << advice;
+  EXPECT_NE(advice.find(" attack"), std::string::npos) << advice;
+  totals.attack = attack;
 }
 
 TEST(CardNames, ACardsNameFollowsItsPictureAndTheTableKeepsItsOwn) {

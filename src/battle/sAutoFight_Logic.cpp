@@ -31,7 +31,7 @@ constexpr platform::Color LitText{0xF2 / 255.0f, 0xE8 / 255.0f, 0xD5 / 255.0f, 1
 constexpr platform::Color Dim{0x6B / 255.0f, 0x52 / 255.0f, 0x30 / 255.0f, 1.0f};
 constexpr platform::Color DimText{0x8C / 255.0f, 0x80 / 255.0f, 0x70 / 255.0f, 1.0f};
 // The mark sweeps under the word, one step per tap.
-constexpr float MarkSteps[] = {-48.0f, -24.0f, 0.0f, 24.0f, 48.0f, 24.0f, 0.0f, -24.0f};
+constexpr float MarkSteps[] = {-40.0f, -20.0f, 0.0f, 20.0f, 40.0f, 20.0f, 0.0f, -20.0f};
 constexpr const char* OnlyDeadly =
     "Auto-fight stopped: every fight left on the board is marked DEADLY. Get stronger (gear, talents) "
     "or take a card yourself.";
@@ -176,7 +176,8 @@ void sAutoFight_Logic::Refresh() {
   if (state == shownState_) return;
   shownState_ = state;
   toggle->SetActive(offered);
-  if (auto* pill = toggle->GetComponent<platform::Image>()) pill->style.borderColor = on ? Lit : Dim;
+  if (platform::Node* pill = toggle->Find("Pill"))
+    if (auto* image = pill->GetComponent<platform::Image>()) image->style.borderColor = on ? Lit : Dim;
   if (platform::Node* n = toggle->Find("Text_Auto"))
     if (auto* label = n->GetComponent<platform::Label>()) label->color = on ? LitText : DimText;
   if (platform::Node* mark = mark_.get()) {

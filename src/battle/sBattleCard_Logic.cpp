@@ -294,7 +294,8 @@ void sBattleCard_Logic::CreateCell(Card_Data& _card_Data) {
     SetText(value, KindName(kind));
     SetActive(cell, "Status_Gold", false);
   }
-  for (const char* path : {"Image_BossIcon", "Slider_HealthBar", "Image_Monstericon", "Lv", "Text_MonsterName"})
+  for (const char* path :
+       {"Image_BossIcon", "Slider_HealthBar", "Image_Monstericon", "Lv", "Text_MonsterName", "Threat", "Text_Forecast"})
     SetActive(cell, path, false);
   SetText(LabelAt(cell, "Art/Glyph"), KindGlyph(kind));
   if (platform::Node* icon = cell->Find("Image_cardicon"))

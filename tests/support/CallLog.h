@@ -16,4 +16,10 @@ struct CallLog {
     return n;
   }
   bool Has(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
+  // The first line that begins with `prefix`, or "".
+  std::string Starting(const std::string& prefix) const {
+    for (const std::string& c : calls)
+      if (c.rfind(prefix, 0) == 0) return c;
+    return "";
+  }
 };

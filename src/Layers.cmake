@@ -110,3 +110,6 @@ game_layer_back_arrow(FROM items/cPanel_ItemTips.cpp TO rewards/Shop_Data.h
   BECAUSE "the item panel shows and buys a shop offer")
 game_layer_back_arrow(FROM items/cPanel_ItemTips.cpp TO rewards/sShop_Logic.h
   BECAUSE "the item panel shows and buys a shop offer")
+
+game_layer_back_arrow(FROM battle/sAutoFight_Logic.cpp TO rewards/Idle_Manager.h
+  BECAUSE "auto-fight pauses while the page is hidden, which the idle manager is told")

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "player/Attribute_Manager.h"
+#include "platform/SaveStore.h"
+#include "save/Save_Check.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
 
@@ -119,6 +122,7 @@ bool Simulation::Run() {
     if (options_.policy == "casual" && now >= nextVisitEnd) {
       // Away until the next visit: the game is closed, only the clock moves.
       const std::int64_t before = CurrentGold();
+      CheckSave();
       game.Quit();
       const double away = std::min(CasualGapSeconds - CasualVisitSeconds, total - now);
       game.PassOffline(away);
@@ -138,6 +142,7 @@ bool Simulation::Run() {
       continue;
     }
     if (nextRestart > 0 && now >= nextRestart) {
+      CheckSave();
       game.Quit();
       game.Boot();
       ++summary_.restarts;
@@ -155,8 +160,10 @@ bool Simulation::Run() {
     ShowProgress(total, total);
     std::fputc('\n', stderr);
   }
+  if (game.Running()) CheckSave();
   game.Quit();
   if (std::ofstream out(clockFile); out) out << (clockOffset + game.WallSeconds()) << "\n";
+  summary_.failedWrites = platform::SaveStore::FailedWrites();
 
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary_.simulatedHours = options_.hours;
@@ -181,6 +188,15 @@ bool Simulation::Run() {
   return WriteReport();
 }
 
+void Simulation::CheckSave() {
+  sRoot_SaveManager* save = sRoot_SaveManager::instance;
+  if (!save || !save->cDataSave) return;
+  const std::string problem = Save_Check::Check(*save->cDataSave).First();
+  if (problem.empty()) return;
+  auto& seen = summary_.saveProblems;
+  if (std::find(seen.begin(), seen.end(), problem) == seen.end()) seen.push_back(problem);
+}
+
 bool Simulation::WriteReport() const {
   std::filesystem::create_directories(options_.outDir);
   nlohmann::json j;
@@ -202,6 +218,8 @@ bool Simulation::WriteReport() const {
                  {"daily_claimed", summary_.dailyClaimed},     {"shop_refreshes", summary_.shopRefreshes},
                  {"missing_screens", summary_.missingScreens}};
   j["away_gold"] = summary_.awayGold;
+  j["failed_writes"] = summary_.failedWrites;
+  j["save_problems"] = summary_.saveProblems;
   const auto& l = summary_.last;
   j["final"] = {{"layer", l.layer}, {"record", l.record}, {"level", l.level}, {"gold", l.gold},
                 {"gems", l.gems},   {"power", l.power},   {"deaths", l.deaths}, {"talents", l.talents},

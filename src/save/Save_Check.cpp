@@ -119,12 +119,16 @@ void CheckScalars(Checker& check, Save_Data& record) {
   check.Range("Gold_L", record.Gold_L, 0, std::numeric_limits<std::int64_t>::max(), std::int64_t{0});
   // Layers and levels are numbered without gaps: the table's first and last
   // ids bound them (a small test table may leave gaps between).
+  // Past the last layer the game still counts a few on (the board deals no
+  // rows there), so a save from the very end of the content stays loadable.
   const auto layers = ColumnRange(Data_String::dungeon_type, "id");
   const std::int64_t lastLayer = layers ? layers->second : kIntMax;
-  check.Range("NowDungeon", record.NowDungeon, fresh.NowDungeon, lastLayer, fresh.NowDungeon, "is no layer of the game");
+  const std::int64_t lastReachable = layers ? lastLayer + Save_Check::LayersPastTheLast : kIntMax;
+  check.Range("NowDungeon", record.NowDungeon, fresh.NowDungeon, lastReachable, fresh.NowDungeon, "is no layer of the game");
   // The deepest layer the player reached stays, as far as the layers go.
-  check.Range("MaxDungeon", record.MaxDungeon, fresh.NowDungeon, lastLayer, static_cast<int>(std::min<std::int64_t>(
-                  std::max(record.MaxDungeon, fresh.NowDungeon), lastLayer)), "is no layer of the game");
+  check.Range("MaxDungeon", record.MaxDungeon, fresh.NowDungeon, lastReachable,
+              static_cast<int>(std::min<std::int64_t>(std::max(record.MaxDungeon, fresh.NowDungeon), lastLayer)),
+              "is no layer of the game");
   const auto levels = ColumnRange(Data_String::player_level, "id");
   check.Range("PlayerLevel", record.PlayerLevel, 1,
               levels ? std::min<std::int64_t>(levels->second, Player_LevelManager::LevelCap) : Player_LevelManager::LevelCap,

@@ -25,6 +25,8 @@ class Save_Check {
   // Talent points, unspent and spent together: three a level-up and a few
   // from drops come nowhere near it.
   static constexpr int MaxTalentPoints = 100000000;
+  // Layers a save may count past the table's last one.
+  static constexpr int LayersPastTheLast = 100;
 
   struct Result {
     // "PlayerLevel 1000000000 is no level of the game", one per bad value, in field order.

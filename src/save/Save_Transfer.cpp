@@ -54,7 +54,16 @@ std::string Save_Transfer::Export_FileName() {
 
 void Save_Transfer::Export() { platform::FileExchange::Offer(Export_FileName(), Export_Text(), "Export save"); }
 
-std::optional<std::filesystem::path> Save_Transfer::Keep_Backup() { return Backups().Add(CurrentArchive(), Now()); }
+std::optional<std::filesystem::path> Save_Transfer::Keep_Backup() {
+  const std::string archive = CurrentArchive();
+  // Only a copy that reads back whole is kept: a damaged one would stand among
+  // the good backups, and be the one an import promised to keep.
+  if (const Save_Archive::Checked checked = Save_Archive::Check(archive); !checked.ok) {
+    platform::Log::Error("The current save does not read back (" + checked.message + "); no backup is kept");
+    return std::nullopt;
+  }
+  return Backups().Add(archive, Now());
+}
 
 void Save_Transfer::Keep_SessionBackup() {
   const nlohmann::json save = CurrentSave();
@@ -95,8 +104,9 @@ Save_Transfer::Result Save_Transfer::Replace(std::string_view text, const std::s
   }
   sRoot_SaveManager* service = sRoot_SaveManager::instance;
   if (!service || service->WritesClosed()) return {false, "The game is restarting; try again in a moment."};
-  // The save in play becomes a backup first, as it is right now.
-  service->Save_Now();
+  // The save in play becomes a backup first, as it is right now (staged, not
+  // written: until the backup is kept, no file changes).
+  service->Save_Text();
   if (!Keep_Backup()) return {false, "The current save could not be kept as a backup; nothing was changed."};
   if (!service->Store().ReplaceAll(checked.save))
     return {false, "The save could not be written; the current save is kept."};

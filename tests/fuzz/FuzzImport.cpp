@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)started;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const Save_Archive::Checked checked = Save_Archive::Check(text);
-  if (checked.ok == checked.message.empty()) __builtin_trap();
+  if (checked.ok != checked.message.empty()) __builtin_trap();
   if (checked.ok) {
     if (!Save_Check::Check(Read(checked.save)).Ok()) __builtin_trap();
     // What an export of it would write reads back to the same values.

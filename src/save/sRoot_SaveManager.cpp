@@ -232,7 +232,7 @@ void sRoot_SaveManager::Load() {
   platform::SaveStore& store = Store();
   std::string problems = Read_Record(store, *cDataSave);
   if (Save_Check::Follow_Tables(*cDataSave)) {
-    platform::Log::Info("Save file " + store.File().string() + ": items and offers follow the current tables");
+    platform::Log::Info("Save file " + store.File().string() + ": its items take their current item rows");
     SaveRequest += 1;
   }
   if (const Save_Check::Result check = Save_Check::Check(*cDataSave); !check.Ok()) {

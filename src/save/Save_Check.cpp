@@ -7,12 +7,14 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/Data_String.h"
 #include "core/sRoot_ConfigManger.h"
 #include "items/Item_BaseData.h"
 #include "items/Item_Data.h"
 #include "items/Item_RndAttData.h"
+#include "player/Attribute_BaseData.h"
 #include "player/Player_LevelManager.h"
 #include "rewards/Shop_BaseData.h"
 #include "rewards/Shop_Data.h"
@@ -184,15 +186,41 @@ void CheckWeapons(Checker& check, Save_Data& record) {
                  skills.end());
 }
 
-// What is wrong with one owned item; empty when nothing.
+// The nine base attributes of an item's attribute row; nullopt without one.
+std::optional<std::vector<int>> BaseAttributes(int id) {
+  if (!HasRow(Data_String::attribute_type, id)) return std::nullopt;
+  std::vector<int> values;
+  const auto& fields = Attribute_BaseData::Fields();
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kAttributeCount) && i < fields.size(); ++i)
+    values.push_back(static_cast<int>(Cell(Data_String::attribute_type, id, fields[i].name).value_or(0)));
+  return values;
+}
+
+bool AllZero(const std::vector<int>& values) {
+  return std::all_of(values.begin(), values.end(), [](int v) { return v == 0; });
+}
+
+// What is wrong with one owned item; empty when nothing. Its row fields are
+// re-linked from the tables at load, but the base attributes a scored piece
+// carries count in the hero's totals as saved: they must be its row's.
 std::string ItemProblem(const Item_Data& item) {
   if (!item.item_basedata) return "is no item of the game";
   const int id = item.item_basedata->id;
   if (item.overNum < 1) return "has a count of " + std::to_string(item.overNum);
-  if (Loaded(Data_String::item_type)) {
-    if (!HasRow(Data_String::item_type, id)) return "is no item of the game (id " + std::to_string(id) + ")";
-    if (!MatchesRow(*item.item_basedata, Data_String::item_type, id))
-      return "does not match its item row (id " + std::to_string(id) + ")";
+  if (Loaded(Data_String::item_type) && !HasRow(Data_String::item_type, id))
+    return "is no item of the game (id " + std::to_string(id) + ")";
+  if (Loaded(Data_String::attribute_type)) {
+    const auto base = BaseAttributes(id);
+    const bool listOk = item.attribute_basedatalist.empty() ||
+                        (base ? item.attribute_basedatalist == *base : AllZero(item.attribute_basedatalist));
+    // Without a row nothing re-links the attributes it carries.
+    const bool carriedOk = base || !item.attribute_basedata ||
+                           [&] {
+                             for (int i = 0; i < kAttributeCount; ++i)
+                               if (item.attribute_basedata->Get(i) != 0) return false;
+                             return true;
+                           }();
+    if (!listOk || !carriedOk) return "carries base attributes its item row does not give (id " + std::to_string(id) + ")";
   }
   if (item.list_RandomAtt_Data) {
     const auto values = ColumnRange(Data_String::item_RndAttribute, "maxValue");
@@ -357,6 +385,11 @@ bool Save_Check::Follow_Tables(Save_Data& record) {
       for (auto& [key, item] : *map) {
         if (!item || !item->item_basedata || (map == record.Dic_PlayerItem.get() && key == 0)) continue;
         const int id = item->item_basedata->id;
+        if (!item->attribute_basedatalist.empty())
+          if (const auto base = BaseAttributes(id); base && item->attribute_basedatalist != *base) {
+            item->attribute_basedatalist = *base;
+            changed = true;
+          }
         if (!HasRow(Data_String::item_type, id) || MatchesRow(*item->item_basedata, Data_String::item_type, id)) continue;
         // The row as the tables have it now; the loader reads it into the record.
         auto row = std::make_shared<Item_BaseData>();

@@ -41,8 +41,9 @@ class Save_Check {
   // dropped. What was found, as Check reports it.
   static Result Mend(Save_Data& record);
   // What follows the tables by design and is silently brought in line at
-  // start-up: bag and slot records take their item's current row (the game
-  // re-links them anyway). True when anything changed.
+  // start-up: bag and slot records take their item's current row and base
+  // attributes (a table update changes them; the game re-links the row
+  // anyway). True when anything changed.
   static bool Follow_Tables(Save_Data& record);
 
  private:

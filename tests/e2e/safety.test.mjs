@@ -216,13 +216,12 @@ test("one tab plays at a time, and Play here takes the newest save over", async 
   assert.ok(await b.gold() >= goldAtTakeover, `the taker has ${await b.gold()} gold, the first tab had ${goldAtTakeover}`);
   // The first tab writes and journals nothing any more.
   const savesA = await a.hook("saves"), framesA = await a.hook("frames");
-  const journal = () => b.page.evaluate(() => localStorage.getItem("ninefold-descent.save-journal"));
+  const journalA = await a.hook("journalSeq");
   await b.hideAndShow();
-  const afterTake = await journal();
   await a.page.waitForTimeout(1500);
   assert.equal(await a.hook("saves"), savesA);
   assert.equal(await a.hook("frames"), framesA);
-  assert.equal(await journal(), afterTake, "the journal was written by the tab that gave up");
+  assert.equal(await a.hook("journalSeq"), journalA, "the tab that gave up journalled");
   await a.shot("safety-tab-taken");
   await context.close();
 });

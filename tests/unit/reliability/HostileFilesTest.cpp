@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/GameServices.h"
+#include "items/Item_Data.h"
 #include "platform/FileText.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -139,6 +141,31 @@ TEST_F(HostileFiles, AStartUpFileWithImpossibleValuesFallsBackToTheBestEarlierCo
   LogCapture log;
   GameServices::Start();
   EXPECT_EQ(Record().PlayerLevel, 9);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// Base attributes a piece carries that its row does not give (a table
+// update, or a hand edit) follow the row at start-up: the hero's totals
+// count them as saved, so they are never kept.
+TEST_F(HostileFiles, BaseAttributesOfASavedPieceFollowItsRow) {
+  const fs::path fixture = fs::path(GAME_RESOURCE_DIR) / ".." / "tests" / "fixtures" / "saves" / "sim-active-200h.json";
+  nlohmann::json save = nlohmann::json::parse(TestFiles::ReadText(fixture));
+  int slot = -1;
+  std::vector<int> row;
+  for (auto& entry : save["Dic_PlayerEquipItem"]["value"]) {
+    if (entry[1].is_null() || entry[1]["attribute_basedatalist"].empty()) continue;
+    slot = entry[0].get<int>();
+    row = entry[1]["attribute_basedatalist"].get<std::vector<int>>();
+    entry[1]["attribute_basedatalist"][1] = 999999999;
+    break;
+  }
+  ASSERT_GE(slot, 0) << "the long run wears scored gear";
+  TestFiles::WriteText(File(), save.dump());
+  LogCapture log;
+  GameServices::Start();
+  EXPECT_EQ(Record().Dic_PlayerEquipItem->at(slot)->attribute_basedatalist, row);
+  EXPECT_EQ(Record().PlayerLevel, 1000) << "the save itself is kept";
+  EXPECT_FALSE(fs::exists(folder / "SaveData.json.broken1"));
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 

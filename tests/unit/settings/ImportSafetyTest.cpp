@@ -78,12 +78,12 @@ TEST_F(ImportSafety, ARefusedImportNamesTheFirstBadValueAndChangesNoFile) {
       {"a shop price below 0",
        [](nlohmann::json& s) { Value(s, "Dic_NowShop")[0][1]["shop_basedata"]["costvalue"] = -100000000; },
        "Dic_NowShop: offer"},
-      {"item data overridden in the bag",
+      {"base attributes overridden in the bag",
        [](nlohmann::json& s) {
          for (auto& entry : Value(s, "Dic_PlayerItem"))
-           if (entry[0] != 0) entry[1]["item_basedata"]["sell"] = 999999999;
+           if (entry[0] != 0) entry[1]["attribute_basedatalist"] = {0, 999999999, 0, 0, 0, 0, 0, 0, 0};
        },
-       "does not match its item row"},
+       "carries base attributes its item row does not give"},
       {"talent points of 2^31-1", [](nlohmann::json& s) { Value(s, "ResidueTalentPoint") = 2147483647; },
        "ResidueTalentPoint 2147483647"},
       {"a talent past its last level", [](nlohmann::json& s) { Value(s, "Dic_PlayerTalentList") = {{4001, 41}}; },

@@ -190,41 +190,45 @@ test("an import of any size or depth never harms the save", async () => {
   await context.close();
 });
 
-test("one tab plays at a time, and Play here takes the newest save over", async () => {
-  const context = await phone();
-  const a = await open(context);
-  await a.enter();
-  await a.page.waitForTimeout(1500);
-  // The second tab only shows the notice: no game, no writes, no rewards.
-  const b = await open(context, await context.newPage(), { ready: false });
-  await b.until(async () => await b.hook("tab") === "elsewhere", "the other-tab notice");
-  assert.ok(await b.page.isVisible("#elsewhere-play"));
-  await b.shot("safety-tab-elsewhere");
-  assert.equal(await b.hook("ready"), false);
-  assert.equal(await b.hook("saves"), 0);
-  assert.equal(await a.hook("tab"), "playing");
+// With the browser's Web Locks, and without them (the lease stands in).
+for (const locks of [true, false]) {
+  test(`one tab plays at a time, and Play here takes the newest save over (${locks ? "Web Locks" : "lease"})`, async () => {
+    const context = await phone(locks ? null : () => { Object.defineProperty(navigator, "locks", { value: undefined }); });
+    const a = await open(context);
+    await a.enter();
+    await a.page.waitForTimeout(1500);
+    // The second tab only shows the notice: no game, no writes, no rewards.
+    const b = await open(context, await context.newPage(), { ready: false });
+    await b.until(async () => await b.hook("tab") === "elsewhere", "the other-tab notice");
+    assert.ok(await b.page.isVisible("#elsewhere-play"));
+    await b.shot("safety-tab-elsewhere");
+    assert.equal(await b.hook("ready"), false);
+    assert.equal(await b.hook("saves"), 0);
+    assert.equal(await a.hook("tab"), "playing");
+    assert.equal(await a.hook("tabLock"), locks ? "web-locks" : "lease");
 
-  await a.page.waitForTimeout(1500);
-  const goldAtTakeover = await a.gold();
-  await b.page.click("#elsewhere-play");
-  // The first tab saves, stops and shows the same notice.
-  await a.until(async () => await a.hook("tab") === "taken", "the first tab to give up");
-  assert.ok(await a.page.isVisible("#elsewhere-play"));
-  assert.equal(await a.hook("writesClosed"), true);
-  await waitReady(b.page);
-  await b.enter();
-  assert.ok(await b.gold() >= goldAtTakeover, `the taker has ${await b.gold()} gold, the first tab had ${goldAtTakeover}`);
-  // The first tab writes and journals nothing any more.
-  const savesA = await a.hook("saves"), framesA = await a.hook("frames");
-  const journalA = await a.hook("journalSeq");
-  await b.hideAndShow();
-  await a.page.waitForTimeout(1500);
-  assert.equal(await a.hook("saves"), savesA);
-  assert.equal(await a.hook("frames"), framesA);
-  assert.equal(await a.hook("journalSeq"), journalA, "the tab that gave up journalled");
-  await a.shot("safety-tab-taken");
-  await context.close();
-});
+    await a.page.waitForTimeout(1500);
+    const goldAtTakeover = await a.gold();
+    await b.page.click("#elsewhere-play");
+    // The first tab saves, stops and shows the same notice.
+    await a.until(async () => await a.hook("tab") === "taken", "the first tab to give up");
+    assert.ok(await a.page.isVisible("#elsewhere-play"));
+    assert.equal(await a.hook("writesClosed"), true);
+    await waitReady(b.page);
+    await b.enter();
+    assert.ok(await b.gold() >= goldAtTakeover, `the taker has ${await b.gold()} gold, the first tab had ${goldAtTakeover}`);
+    // The first tab writes and journals nothing any more.
+    const savesA = await a.hook("saves"), framesA = await a.hook("frames");
+    const journalA = await a.hook("journalSeq");
+    await b.hideAndShow();
+    await a.page.waitForTimeout(1500);
+    assert.equal(await a.hook("saves"), savesA);
+    assert.equal(await a.hook("frames"), framesA);
+    assert.equal(await a.hook("journalSeq"), journalA, "the tab that gave up journalled");
+    await a.shot("safety-tab-taken");
+    await context.close();
+  });
+}
 
 test("a clock set forward and back pays the time away once", async () => {
   // The page's clock, moved by a stored offset (the game reads Date).

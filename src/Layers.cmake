@@ -27,12 +27,6 @@ game_layer_back_arrow(FROM save/Save_Data.cpp TO items/Item_Data.h
   BECAUSE "the record holds the bag and the slots themselves")
 game_layer_back_arrow(FROM save/Save_Data.cpp TO rewards/Shop_Data.h
   BECAUSE "the record holds the shop's offers themselves")
-game_layer_back_arrow(FROM save/Save_Archive.cpp TO items/Item_Data.h
-  BECAUSE "a loaded record drops items whose table row is gone")
-game_layer_back_arrow(FROM save/Save_Archive.cpp TO items/Item_BaseData.h
-  BECAUSE "a loaded record drops items whose table row is gone")
-game_layer_back_arrow(FROM save/Save_Archive.cpp TO items/Item_TableRow.h
-  BECAUSE "a loaded record drops items whose table row is gone")
 game_layer_back_arrow(FROM save/sRoot_SaveManager.cpp TO rewards/TimeController.h
   BECAUSE "the quit handler moves the logout stamp")
 game_layer_back_arrow(FROM save/sRoot_SaveManager.cpp TO ui/Tool.h
@@ -113,3 +107,19 @@ game_layer_back_arrow(FROM items/cPanel_ItemTips.cpp TO rewards/sShop_Logic.h
 
 game_layer_back_arrow(FROM battle/sAutoFight_Logic.cpp TO rewards/Idle_Manager.h
   BECAUSE "auto-fight pauses while the page is hidden, which the idle manager is told")
+
+# A save's values are checked against what the tables and the rules can produce.
+game_layer_back_arrow(FROM save/Save_Check.cpp TO items/Item_BaseData.h
+  BECAUSE "a bag piece must match its item row")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO items/Item_Data.h
+  BECAUSE "a bag piece must match its item row")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO items/Item_RndAttData.h
+  BECAUSE "a piece's affixes must be ones the affix rows can roll")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO player/Attribute_BaseData.h
+  BECAUSE "a scored piece's attributes must equal its attribute row")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO player/Player_LevelManager.h
+  BECAUSE "the hero's level must be one the level table has")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO rewards/Shop_BaseData.h
+  BECAUSE "a shop offer must match its shop row")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO rewards/Shop_Data.h
+  BECAUSE "a shop offer must match its shop row")

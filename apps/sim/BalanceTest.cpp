@@ -11,6 +11,7 @@
 #include "HeadlessGame.h"
 #include "platform/Log.h"
 #include "Simulation.h"
+#include "platform/SaveStore.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
 #include "support/TempFolder.h"
@@ -111,6 +112,22 @@ TEST(Balance, AnActivePlayerMeetsTheFirstBossSoonAndKeepsProgressing) {
   // The report a designer reads.
   for (const char* file : {"timeline.csv", "summary.json", "progress.svg"})
     EXPECT_GT(std::filesystem::file_size(run.options.outDir / file), 100u) << file;
+}
+
+// A run whose save cannot be written (a folder of that name stands where each
+// write's temp file goes, as a full disk refuses it) says how many writes
+// failed, and the program exits non-zero on it.
+TEST(Balance, ARunThatCannotWriteItsSaveCountsTheFailedWrites) {
+  const TempFolder folder("dungeon-sim-test-nowrite");
+  SimOptions options = InFolder(Options("casual", 8.0, 5), folder.Path());
+  options.freshData = false;
+  std::filesystem::create_directories(options.dataDir / "SaveData.json.tmp" / "blocked");
+  platform::SaveStore::ResetFailedWrites();
+  Simulation sim(options);
+  ASSERT_TRUE(sim.Run());
+  EXPECT_GE(sim.Summary().failedWrites, 2) << "the casual player's quits all write";
+  EXPECT_TRUE(sim.Summary().saveProblems.empty());
+  platform::SaveStore::ResetFailedWrites();
 }
 
 TEST(Balance, ACasualPlayerProgressesOnShortVisits) {

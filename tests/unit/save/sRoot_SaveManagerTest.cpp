@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "app/GameServices.h"
@@ -65,7 +68,7 @@ TEST_F(SaveFixture, SecondStartLoadsFieldByField) {
   Record().GemNum = 7;
   Record().Gold_L = 5'000'000'000LL;
   Record().PlayerLevel = 42;
-  Record().List_PlayerWeapon = std::make_shared<std::vector<int>>(std::vector<int>{4004, 4005});
+  Record().List_PlayerWeapon = std::make_shared<std::vector<int>>(std::vector<int>{4004, 5001});
   Record().Array_PlayerStrengthen = std::make_shared<std::vector<int>>(8, 3);
   Record().Dic_PlayerTalentList = std::make_shared<Save_TalentMap>(Save_TalentMap{{4001, 2}, {4003, 1}});
   sRoot_SaveManager::instance->SaveAll();
@@ -79,7 +82,7 @@ TEST_F(SaveFixture, SecondStartLoadsFieldByField) {
   EXPECT_EQ(Record().Gold_L, 5'000'000'000LL);
   EXPECT_EQ(Record().PlayerLevel, 42);
   ASSERT_TRUE(Record().List_PlayerWeapon);
-  EXPECT_EQ(*Record().List_PlayerWeapon, (std::vector<int>{4004, 4005}));
+  EXPECT_EQ(*Record().List_PlayerWeapon, (std::vector<int>{4004, 5001}));
   ASSERT_TRUE(Record().Array_PlayerStrengthen);
   EXPECT_EQ(Record().Array_PlayerStrengthen->size(), 8u);
   ASSERT_TRUE(Record().Dic_PlayerTalentList);
@@ -95,12 +98,15 @@ TEST_F(SaveFixture, FileWithoutGold_LMigratesTheOldGoldSignExtended) {
     fs::remove_all(folder);
     {
       platform::SaveStore store = FileStore();
+      store.BeginBatch();
       store.SaveInt("Gold", gold);
       store.SaveInt("GemNum", 33);
+      store.EndBatch();
     }
     LogCapture log;
     GameServices::Start();
-    EXPECT_EQ(Record().Gold_L, static_cast<std::int64_t>(gold));
+    // Play never spends below 0: a negative balance is migrated, then set right by the value checks.
+    EXPECT_EQ(Record().Gold_L, static_cast<std::int64_t>(std::max(gold, 0)));
     EXPECT_EQ(Record().Gold, gold);
     EXPECT_EQ(Record().GemNum, 33);
     // Keys the file lacks keep their defaults.
@@ -236,17 +242,16 @@ namespace {
 
 // Play can leave balances below zero (a last talent point buys a level that
 // costs two); the next start must load them as they are, with no complaint.
-TEST_F(SaveFixture, NegativeBalancesThatPlayMakesLoadAsSaved) {
+// One point left buys a talent level that costs up to three.
+TEST_F(SaveFixture, NegativeTalentPointsThatPlayMakesLoadAsSaved) {
   GameServices::Start();
-  Record().ResidueTalentPoint = -1;
-  Record().GemNum = -30;
+  Record().ResidueTalentPoint = -2;
   sRoot_SaveManager::instance->SaveAll();
   GameServices::Stop();
 
   LogCapture log;
   GameServices::Start();
-  EXPECT_EQ(Record().ResidueTalentPoint, -1);
-  EXPECT_EQ(Record().GemNum, -30);
+  EXPECT_EQ(Record().ResidueTalentPoint, -2);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
   EXPECT_FALSE(fs::exists(folder / "SaveData.json.broken1"));
 }

@@ -248,15 +248,19 @@ TEST_F(SaveOwnership, ARestoreBringsBackAnOlderLayerAfterAConfirmation) {
   ASSERT_TRUE(game.Boot());
   ASSERT_TRUE(game.Tap(kLogin));
   Record().NowDungeon = 9000009;
-  ASSERT_TRUE(game.Restart());  // this session starts with layer 9 kept as a backup
+  ASSERT_TRUE(game.Restart());  // this session starts with the save of 9000009 kept as a backup
   ASSERT_TRUE(game.Tap(kLogin));
+  // The backups name a layer as the battle header does for the same save.
+  const std::string header = game.Text("//Panel_Battle/DungeonDic/Text_DungeonDic");
+  ASSERT_GE(header.size(), 3u);
+  EXPECT_EQ(header.substr(header.size() - 3), ":10") << header;
   Record().NowDungeon = 9000029;
   sRoot_SaveManager::instance->Save_SaveData();
   ASSERT_TRUE(game.Tap(kCastleTab));
   ASSERT_TRUE(game.Tap(kSettingsButton));
   ASSERT_TRUE(game.Tap("//Panel_Settings/Card/Tab_Backups"));
   const std::string row = "//Panel_Settings/Card/Page_Backups/BackupList/Backup0";
-  EXPECT_NE(game.Text(row + "/Text").find("Layer 9   Lv 1"), std::string::npos) << game.Text(row + "/Text");
+  EXPECT_NE(game.Text(row + "/Text").find("Layer 10   Lv 1"), std::string::npos) << game.Text(row + "/Text");
   ASSERT_TRUE(game.Tap(row));
   // Nothing happens before the confirmation.
   EXPECT_EQ(Record().NowDungeon, 9000029);

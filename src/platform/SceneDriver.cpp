@@ -42,7 +42,13 @@ SceneDriver::Info SceneDriver::Query(std::string_view path) {
     info.fit = label->fit;
     info.alignment = Label::AnchorName(label->alignment);
   }
-  if (const auto* image = node->GetComponent<Image>()) info.sprite = image->HasSprite();
+  if (const auto* image = node->GetComponent<Image>()) {
+    info.sprite = image->HasSprite();
+    if (image->style.kind != StyleKind::None && image->color.a > 0.0f) {
+      info.frameRadius = image->style.cornerRadius * std::abs(scale.y);
+      info.frameBorder = image->style.borderWidth * std::abs(scale.y);
+    }
+  }
   for (const Node* p = node->Parent(); p; p = p->Parent()) {
     if (!p->ClipsChildren() && !p->GetComponent<ScrollRect>()) continue;
     const Vec3 c = p->WorldPosition();

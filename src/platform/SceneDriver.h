@@ -52,6 +52,10 @@ class SceneDriver {
     std::string alignment;
     // A picture is drawn on the node (a sprite the manifest knows).
     bool sprite = false;
+    // The node draws a shape (a card, cell or pill body): its corner radius
+    // and border width in world units; a negative radius without one.
+    float frameRadius = -1.0f;
+    float frameBorder = 0.0f;
     // The window a clipping parent (a scroll view) leaves the node, world
     // rectangle; absent when nothing clips it.
     std::optional<Rect> clip;

@@ -6,6 +6,9 @@
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "save/Money.h"
+#include "skills/Buff_BaseData.h"
+#include "skills/Buff_Manager.h"
+#include "skills/Skill_Data.h"
 #include "talents/Talent_Data.h"
 #include "talents/Talent_Manager.h"
 #include "ui/Tool.h"
@@ -19,6 +22,13 @@ Talent_Manager* Talents() {
 
 // Grouped digits, and "0" for nothing.
 std::string Grouped(std::int64_t v) { return v == 0 ? "0" : Tool::Format_Group(v); }
+
+// A count as a cost line shows it: in full up to eight digits, shortened
+// beyond (a hoard of gold would not fit beside its price).
+std::string Count(std::int64_t v) {
+  constexpr std::int64_t Shortened = 100000000;
+  return v >= Shortened ? Tool::NumToKMBT(v, 1) : Grouped(v);
+}
 
 }  // namespace
 
@@ -73,6 +83,20 @@ std::string Talent_Price::Lock_Reason(const Talent_Data& talent) {
   return reason + ".";
 }
 
+std::string Talent_Price::Next_Description(const Talent_Data& talent) {
+  if (!talent.talent_basedata || !talent.talent_skilldata || talent.nowLevel >= talent.talent_basedata->maxlevel)
+    return "";
+  const sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  if (!root || !root->buff_manager) return "";
+  // Level L's buff is the first slot's row plus L - 1.
+  for (const int first : talent.talent_skilldata->buffidlist)
+    if (first > 0) {
+      const auto next = root->buff_manager->Get_BuffBaseData(first + talent.nowLevel);
+      return next ? next->description : "";
+    }
+  return "";
+}
+
 std::string Talent_Price::Have_Need(const Talent_Cost& cost) {
-  return Grouped(cost.have) + " / " + Grouped(cost.need);
+  return Count(cost.have) + " / " + Count(cost.need);
 }

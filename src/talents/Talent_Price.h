@@ -29,6 +29,8 @@ class Talent_Price {
   static bool Locked(const Talent_Data& talent);
   // What unlocks a locked talent ("" when it is open).
   static std::string Lock_Reason(const Talent_Data& talent);
-  // "have / need" in the counters' grouping.
+  // What the next level does (its buff's description); "" at the top level.
+  static std::string Next_Description(const Talent_Data& talent);
+  // "have / need" in the counters' grouping (shortened past eight digits).
   static std::string Have_Need(const Talent_Cost& cost);
 };

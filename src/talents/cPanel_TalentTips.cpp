@@ -3,7 +3,13 @@
 #include <string>
 
 #include "core/Data_String.h"
+#include "core/IAwardTipsView.h"
 #include "core/IMsgTipView.h"
+#include "core/UI_StringData.h"
+#include "core/sRoot_ConfigManger.h"
+#include "items/Item_Manager.h"
+#include "items/Item_Source.h"
+#include "platform/Label.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -11,12 +17,22 @@
 #include "skills/Buff_Data.h"
 #include "skills/Skill_Data.h"
 #include "talents/Talent_Manager.h"
+#include "talents/Talent_Price.h"
 #include "talents/sTalent_Logic.h"
 #include "ui/UI_Manager.h"
+#include "ui/Currency_Tips.h"
 #include "ui/View_Kit.h"
 
 namespace {
 using ui::RefOf;
+
+const platform::Color kInk{0.1647f, 0.1020f, 0.0314f, 1.0f};   // text.ink
+const platform::Color kMute{0.4863f, 0.4392f, 0.3725f, 1.0f};  // text.mute
+
+std::string Replace(std::string s, const std::string& what, const std::string& with) {
+  if (const auto at = s.find(what); at != std::string::npos) s.replace(at, what.size(), with);
+  return s;
+}
 using ui::SetText;
 using ui::Text;
 
@@ -42,6 +58,9 @@ void cPanel_TalentTips::OnCreate() {
   Iamge_TalentCell = RefOf(view->FindByName("Iamge_TalentCell"));
   Image_Glow = RefOf(view->FindByName("Image_Glow"));
   AwardList = RefOf(view->FindByName("AwardList"));
+  Text_DicNext = RefOf(view->FindByName("Text_DicNext"));
+  Text_Lock = RefOf(view->FindByName("Text_Lock"));
+  Button_UpgradeNode = RefOf(view->FindByName("Button_Upgrade"));
   Buttons();
   Bind_Button("Button_Upgrade", [this] { Button_Upgrade(); });
   Bind_Button("Button_Back", [this] { Button_Back(); });
@@ -78,7 +97,43 @@ void cPanel_TalentTips::Updata_TipLevel(const std::shared_ptr<Talent_Data>& tale
   std::string now = shown ? shown->description : "";
   if (talent_Data->nowLevel == 0) now += "(" + Text(15) + ")";
   SetText(Text_DicNow, now);
+  // The hint promises the next level: it is shown beside the current one.
+  const std::string next = Talent_Price::Next_Description(*talent_Data);
+  SetText(Text_DicNext, next.empty() ? "Highest level reached"
+                                     : "Level " + std::to_string(talent_Data->nowLevel + 1) + ": " + next);
+  const std::string lock = Talent_Price::Lock_Reason(*talent_Data);
+  SetText(Text_Lock, lock);
+  ui::SetActive(Text_Lock, !lock.empty());
+  // A talent the rules keep shut, or one at its top, looks it: the button is dimmed.
+  if (platform::Node* button = Button_UpgradeNode.get()) {
+    const bool open = lock.empty() && !next.empty();
+    if (auto* image = button->GetComponent<platform::Image>()) image->color.a = open ? 1.0f : 0.5f;
+    if (auto* label = ui::LabelAt(button, "Text")) label->color = open ? kInk : kMute;
+  }
   if (sTalent_Logic::instance) sTalent_Logic::instance->Update_materiale(materialsList, talent_Data);
+}
+
+void cPanel_TalentTips::Explain_Cost(int itemId, long long have, long long need) {
+  if (!IAwardTipsView::instance) return;
+  std::string title, body;
+  if (itemId == Data_String::type_Gold) {
+    title = Currency_Tips::Name(itemId);
+    body = Currency_Tips::Info(itemId);
+  } else {
+    Item_Manager* items = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
+    const auto row = items ? items->GetItemBaseData(itemId) : nullptr;
+    title = row ? row->name : "";
+    body = (row && !row->describe.empty() ? row->describe + "\n" : std::string()) + Item_Source::Sentence(itemId);
+  }
+  Talent_Cost cost;
+  cost.have = have;
+  cost.need = need;
+  const std::string counts = Talent_Price::Have_Need(cost);
+  std::string line = sRoot_ConfigManger::GetValue("Cost_Have").value_or("");
+  const auto slash = counts.find(" / ");
+  line = Replace(line, "{0}", counts.substr(0, slash));
+  line = Replace(line, "{1}", counts.substr(slash + 3));
+  IAwardTipsView::instance->Show_AwardTips(UI_StringData::Panel_Tips, title, body + "\n" + line, 0.0f);
 }
 
 void cPanel_TalentTips::Button_Back() {
@@ -106,11 +161,15 @@ void cPanel_TalentTips::Button_Upgrade() {
       if (tips) tips->Create_DefaultToast(11, Error, std::to_string(_talent_Data->talent_basedata->needpoint));
       break;
     case 4:
-      if (tips) tips->Create_DefaultToast(25, Error, "");
+    case 5: {
+      // The message names the missing cost and how far off it is.
+      const auto costs = Talent_Price::Next_Costs(*_talent_Data);
+      const std::size_t which = code == 4 ? 0 : 1;
+      std::string missing;
+      if (which < costs.size()) missing = costs[which].name + " " + Talent_Price::Have_Need(costs[which]);
+      if (tips) tips->Create_DefaultToast(code == 4 ? 25 : 1, Error, missing);
       break;
-    case 5:
-      if (tips) tips->Create_DefaultToast(1, Error, "");
-      break;
+    }
     default:
       break;
   }

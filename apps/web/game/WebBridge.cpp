@@ -78,6 +78,7 @@ std::string WebBridge::QueryJson(std::string_view path) {
     out["alignment"] = info.alignment;
   }
   out["sprite"] = info.sprite;
+  if (info.frameRadius >= 0.0f) out["frame"] = {{"radius", info.frameRadius}, {"border", info.frameBorder}};
   if (info.clip)
     out["clip"] = {{"left", info.clip->left}, {"bottom", info.clip->bottom}, {"right", info.clip->right},
                    {"top", info.clip->top}};

@@ -59,7 +59,8 @@ void cPanel_TalentTips::OnCreate() {
   Image_Glow = RefOf(view->FindByName("Image_Glow"));
   AwardList = RefOf(view->FindByName("AwardList"));
   Text_DicNext = RefOf(view->FindByName("Text_DicNext"));
-  Text_Lock = RefOf(view->FindByName("Text_Lock"));
+  // Hidden in the template, so found by its path.
+  Text_Lock = RefOf(view->Find("Card/Text_Lock"));
   Button_UpgradeNode = RefOf(view->FindByName("Button_Upgrade"));
   Buttons();
   Bind_Button("Button_Upgrade", [this] { Button_Upgrade(); });

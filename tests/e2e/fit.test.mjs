@@ -295,7 +295,7 @@ test("nothing overlaps at three phone sizes with the longest names and the large
     await check("battle", ["Canvas/UI_Battle/Panel_Battle", COM]);
     // A tapped counter names its currency and says where it comes from.
     for (const [counter, name] of [["Status_Gold", "Gold"], ["Status_Gem", "Gems"], ["Status_Talent", "Talent Points"]]) {
-      await g.tap(`${COM}/TopBar/${counter}`);
+      await g.tap(`${COM}/TopBar/${counter}/${counter.replace("Status_", "Button_")}`);
       await g.until(() => g.active(`${TIPS}/Panel_Tips`), "the counter's message");
       if (counter === "Status_Talent") await check("counter", [`${TIPS}/Panel_Tips`]);
       const title = await g.page.evaluate(() => window.__game.text("//Panel_Tips/Card/Text_title"));

@@ -25,7 +25,8 @@ TEST(CounterTips, EachCounterOpensItsCurrencysMessage) {
   for (const Case c : {Case{"Status_Gold", "Gold", "every monster"}, Case{"Status_Gem", "Gems", "every boss"},
                        Case{"Status_Talent", "Talent Points", "level-up"}}) {
     SCOPED_TRACE(c.counter);
-    ASSERT_TRUE(h.Tap(std::string("Canvas/UI_Tips/Panel_Com/TopBar/") + c.counter));
+    ASSERT_TRUE(h.Tap(std::string("Canvas/UI_Tips/Panel_Com/TopBar/") + c.counter + "/Button" +
+                      (std::string(c.counter).substr(6))));
     h.Advance(0.5);
     ASSERT_TRUE(h.Visible(tips));
     EXPECT_EQ(h.Text(tips + "/Card/Text_title"), c.name);

@@ -134,7 +134,7 @@ void cPanel_TalentTips::Explain_Cost(int itemId, long long have, long long need)
   const auto slash = counts.find(" / ");
   line = Replace(line, "{0}", counts.substr(0, slash));
   line = Replace(line, "{1}", counts.substr(slash + 3));
-  IAwardTipsView::instance->Show_AwardTips(UI_StringData::Panel_Tips, title, body + "\n" + line, 0.0f);
+  Currency_Tips::Show_Message(title, body + "\n" + line);
 }
 
 void cPanel_TalentTips::Button_Back() {

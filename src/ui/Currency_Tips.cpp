@@ -4,6 +4,10 @@
 #include "core/IAwardTipsView.h"
 #include "core/UI_StringData.h"
 #include "core/sRoot_ConfigManger.h"
+#include "core/sRoot_InitRoot.h"
+#include "platform/Node.h"
+#include "ui/IPanel.h"
+#include "ui/UI_Manager.h"
 
 namespace {
 
@@ -33,6 +37,14 @@ std::string Currency_Tips::Info(int code) {
 bool Currency_Tips::Show(int code) {
   const std::string name = Name(code), info = Info(code);
   if (name.empty() || !IAwardTipsView::instance) return false;
-  IAwardTipsView::instance->Show_AwardTips(UI_StringData::Panel_Tips, name, info, 0.0f);
+  Show_Message(name, info);
   return true;
+}
+
+void Currency_Tips::Show_Message(const std::string& title, const std::string& text) {
+  if (!IAwardTipsView::instance) return;
+  IAwardTipsView::instance->Show_AwardTips(UI_StringData::Panel_Tips, title, text, 0.0f);
+  if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->ui_manager)
+    if (IPanel* panel = sRoot_InitRoot::instance->ui_manager->Get_Panel(UI_StringData::Panel_Tips))
+      if (platform::Node* view = panel->View()) view->SetAsLastSibling();
 }

@@ -11,4 +11,7 @@ class Currency_Tips {
   static std::string Info(int code);
   // Opens the message panel for the currency; false when there is nothing to say.
   static bool Show(int code);
+  // The message panel with a title and a text, in front of any panel open now
+  // (a detail panel that asked for it included).
+  static void Show_Message(const std::string& title, const std::string& text);
 };

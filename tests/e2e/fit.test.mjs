@@ -76,7 +76,7 @@ function longSave(text) {
   save.Gold_L.value = "GOLD";  // written below: a JS number cannot hold it
   save.GemNum.value = 2147483647;
   save.ResidueTalentPoint.value = 2147483647;
-  save.UsedTalentPoint.value = 12;
+  save.UsedTalentPoint.value = 5;  // the second row holds a locked talent (4006 opens at 10)
   save.NowDungeon.value = 9020009;
   save.MaxDungeon.value = 9020009;
   save.PlayerLevel.value = 1000;
@@ -343,7 +343,7 @@ test("nothing overlaps at three phone sizes with the longest names and the large
     await g.closeTips();
     await g.tap("//Panel_TalentTips/Card/Button_Back");
     // A locked one says what opens it.
-    await g.tap("//Panel_Talent/ScrollView_Skill/Content/4007/Button_Click");
+    await g.tap("//Panel_Talent/ScrollView_Skill/Content/4006/Button_Click");
     await g.until(() => g.active("//Panel_TalentTips/Card/Text_Lock"), "the locked talent's reason");
     await check("locked", [`${TIPS}/Panel_TalentTips`]);
     await g.tap("//Panel_TalentTips/Card/Button_Back");

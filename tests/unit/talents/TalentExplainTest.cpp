@@ -6,6 +6,7 @@
 #include "unit/rewards/RewardViewFixture.h"
 #include "items/Item_Manager.h"
 #include "items/Item_Source.h"
+#include "platform/SceneDriver.h"
 #include "talents/Talent_Manager.h"
 #include "talents/Talent_Price.h"
 #include "talents/sTalent_Logic.h"
@@ -125,6 +126,8 @@ TEST_F(TalentExplainTest, ATappedCostSaysWhereItComesFrom) {
   ASSERT_TRUE(h.Tap(list + "/" + material->Name()));
   h.Advance(0.5);
   ASSERT_TRUE(h.Visible("Canvas/UI_Tips/Panel_Tips"));
+  // In front of the detail that asked for it.
+  EXPECT_TRUE(platform::SceneDriver::Reachable(h.Node("Canvas/UI_Tips/Panel_Tips/Card/Button_Back")));
   EXPECT_EQ(h.Text("Canvas/UI_Tips/Panel_Tips/Card/Text_title"), "Ember Shard");
   const std::string body = h.Text("Canvas/UI_Tips/Panel_Tips/Card/Text_content");
   EXPECT_NE(body.find(Item_Source::Sentence(100031)), std::string::npos) << body;

@@ -1,6 +1,7 @@
 #include "Simulation.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -109,6 +110,8 @@ bool Simulation::Run() {
   double nextSample = 0.0;
   double nextVisitEnd = CasualVisitSeconds;
   double nextProgress = 0.0;
+  // A redirected run would fill its file with carriage-return frames.
+  const bool drawProgress = options_.progress && isatty(STDERR_FILENO);
 
   while (game.WallSeconds() < total) {
     const double now = game.WallSeconds();
@@ -145,13 +148,13 @@ bool Simulation::Run() {
       nextRestart += restartEvery;
     }
     bot.Step();
-    if (options_.progress && now >= nextProgress) {
+    if (drawProgress && now >= nextProgress) {
       ShowProgress(now, total);
       nextProgress = now + total / 200.0;
     }
   }
   if (game.Running()) Sample(game.WallSeconds() / 60.0);
-  if (options_.progress) {
+  if (drawProgress) {
     ShowProgress(total, total);
     std::fputc('\n', stderr);
   }

@@ -29,7 +29,7 @@ class Timeline {
   double MinuteOfRecord(int layer) const;
 
   bool WriteCsv(const std::filesystem::path& file) const;
-  // The chart: layer and level on one axis, log10 gold on the other.
+  // The chart: layers, level and gold in bands of their own over one time axis.
   bool WriteSvg(const std::filesystem::path& file, const std::string& title) const;
 
  private:

@@ -5,6 +5,7 @@ broken reference as "table id column: problem". Run through generate.py
 (--check or --validate) or on its own: python3 tools/content/validate.py
 """
 
+import argparse
 import json
 import os
 import sys
@@ -602,7 +603,13 @@ def load_committed(paths):
     return files
 
 
-def main():
+def main(argv):
+    argparse.ArgumentParser(
+        prog="validate.py",
+        description="Checks every reference the game follows between the committed tables, the "
+                    "language data, the product catalogue and the picture list; prints each problem "
+                    "and exits 1 when there is any. Reads only; takes no arguments.",
+        epilog="example: python3 tools/content/validate.py").parse_args(argv)
     paths = ["resources/Config/csv/%s.csv" % n for n in COLUMNS] + [
         "resources/Config/xml/Config.xml", "resources/IAP/ProductCatalog.json", "tools/content/sprites.json"]
     errors = Checker(load_committed(paths)).run()
@@ -613,4 +620,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -123,11 +123,10 @@ async function layout(page, root) {
         const drawn = [];
         for (const line of lines) {
           let cur = 0;
-          let count = 1;
           for (const word of line.split(/(\s+)/)) {
             if (!word) continue;
             const w = width(word, fs);
-            if (cur > 0 && cur + w > q.w + 1 && !/^\s+$/.test(word)) { drawn.push(cur); cur = 0; count++; }
+            if (cur > 0 && cur + w > q.w + 1 && !/^\s+$/.test(word)) { drawn.push(cur); cur = 0; }
             if (cur === 0 && /^\s+$/.test(word)) continue;
             cur += w;
           }

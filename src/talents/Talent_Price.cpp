@@ -23,12 +23,7 @@ Talent_Manager* Talents() {
 // Grouped digits, and "0" for nothing.
 std::string Grouped(std::int64_t v) { return v == 0 ? "0" : Tool::Format_Group(v); }
 
-// A count as a cost line shows it: in full up to eight digits, shortened
-// beyond (a hoard of gold would not fit beside its price).
-std::string Count(std::int64_t v) {
-  constexpr std::int64_t Shortened = 100000000;
-  return v >= Shortened ? Tool::NumToKMBT(v, 1) : Grouped(v);
-}
+
 
 }  // namespace
 
@@ -97,6 +92,11 @@ std::string Talent_Price::Next_Description(const Talent_Data& talent) {
   return "";
 }
 
+std::string Talent_Price::Amount(std::int64_t v) {
+  constexpr std::int64_t Shortened = 100000000;
+  return v >= Shortened ? Tool::NumToKMBT(v, 1) : Grouped(v);
+}
+
 std::string Talent_Price::Have_Need(const Talent_Cost& cost) {
-  return Count(cost.have) + " / " + Count(cost.need);
+  return Amount(cost.have) + " / " + Amount(cost.need);
 }

@@ -31,6 +31,9 @@ class Talent_Price {
   static std::string Lock_Reason(const Talent_Data& talent);
   // What the next level does (its buff's description); "" at the top level.
   static std::string Next_Description(const Talent_Data& talent);
-  // "have / need" in the counters' grouping (shortened past eight digits).
+  // An amount as a cost line shows it: in full up to eight digits, shortened
+  // beyond (a hoard of gold would not fit beside its price).
+  static std::string Amount(std::int64_t v);
+  // "have / need", each an Amount.
   static std::string Have_Need(const Talent_Cost& cost);
 };

@@ -5,13 +5,12 @@
 #include "core/Data_String.h"
 #include "core/IAwardTipsView.h"
 #include "core/IMsgTipView.h"
-#include "core/UI_StringData.h"
 #include "core/sRoot_ConfigManger.h"
+#include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "items/Item_Source.h"
-#include "platform/Label.h"
-#include "core/sRoot_InitRoot.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Node.h"
 #include "skills/Buff_BaseData.h"
 #include "skills/Buff_Data.h"
@@ -19,12 +18,14 @@
 #include "talents/Talent_Manager.h"
 #include "talents/Talent_Price.h"
 #include "talents/sTalent_Logic.h"
-#include "ui/UI_Manager.h"
 #include "ui/Currency_Tips.h"
+#include "ui/UI_Manager.h"
 #include "ui/View_Kit.h"
 
 namespace {
 using ui::RefOf;
+using ui::SetText;
+using ui::Text;
 
 const platform::Color kInk{0.1647f, 0.1020f, 0.0314f, 1.0f};   // text.ink
 const platform::Color kMute{0.4863f, 0.4392f, 0.3725f, 1.0f};  // text.mute
@@ -33,8 +34,6 @@ std::string Replace(std::string s, const std::string& what, const std::string& w
   if (const auto at = s.find(what); at != std::string::npos) s.replace(at, what.size(), with);
   return s;
 }
-using ui::SetText;
-using ui::Text;
 
 void RefreshMarks() {
   if (sTalent_Logic::instance) sTalent_Logic::instance->Show_AddIconToList();
@@ -126,14 +125,9 @@ void cPanel_TalentTips::Explain_Cost(int itemId, long long have, long long need)
     title = row ? row->name : "";
     body = (row && !row->describe.empty() ? row->describe + "\n" : std::string()) + Item_Source::Sentence(itemId);
   }
-  Talent_Cost cost;
-  cost.have = have;
-  cost.need = need;
-  const std::string counts = Talent_Price::Have_Need(cost);
   std::string line = sRoot_ConfigManger::GetValue("Cost_Have").value_or("");
-  const auto slash = counts.find(" / ");
-  line = Replace(line, "{0}", counts.substr(0, slash));
-  line = Replace(line, "{1}", counts.substr(slash + 3));
+  line = Replace(line, "{0}", Talent_Price::Amount(have));
+  line = Replace(line, "{1}", Talent_Price::Amount(need));
   Currency_Tips::Show_Message(title, body + "\n" + line);
 }
 

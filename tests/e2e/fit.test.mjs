@@ -349,6 +349,14 @@ test("nothing overlaps at three phone sizes with the longest names and the large
 
     await g.tap(`${COM}/ComButtonList/Button0`);
     await check("castle", ["Canvas/UI_Dynamic/Panel_Castle"]);
+    // Backups and statistics name the layer as the battle header does.
+    await g.tap("Canvas/UI_Dynamic/Panel_Castle/Button_Settings");
+    await g.until(() => g.active("//Panel_Settings/Card/Page_Settings"), "the settings");
+    await g.tap("//Panel_Settings/Card/Tab_Stats");
+    await check("statistics", ["//Panel_Settings"]);
+    await g.tap("//Panel_Settings/Card/Tab_Backups");
+    await check("backups", ["//Panel_Settings"]);
+    await g.tap("//Panel_Settings/Card/Button_Back");
     await g.tap("Canvas/UI_Dynamic/Panel_Castle/Button_OPenShop");
     await g.until(() => g.active("//Panel_Shop/Card"), "the shop");
     await check("shop", ["//Panel_Shop"]);

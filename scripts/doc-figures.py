@@ -77,6 +77,8 @@ def pacing(runs, _):
         f, c = s["final"], s["chores"]
         first = s.get("first_boss_minute")
         found = s.get("pieces_found", c.get("pieces_found"))
+        if isinstance(found, dict):
+            found = found.get("pieces")
         rows.append("| %s, seed %d, %g h | %s | %s | %d | %d | %s | %s | %s | %s | %s | %s |" % (
             policy, seed, hours, "%.1f min" % first if first is not None and first >= 0 else "none",
             n(f["record"]), f["level"], f["deaths"], n(s["boss_kills"]), n(f["gems"]), n(c["pieces_equipped"]),

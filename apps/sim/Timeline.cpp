@@ -14,11 +14,12 @@ double Timeline::MinuteOfRecord(int layer) const {
 
 bool Timeline::WriteCsv(const std::filesystem::path& file) const {
   std::ofstream out(file, std::ios::binary);
-  out << "minute,layer,record,level,gold,gems,power,deaths,talents,items\n";
+  out << "minute,layer,record,level,gold,gems,power,deaths,talents,items,pieces\n";
   char line[256];
   for (const auto& r : rows_) {
-    std::snprintf(line, sizeof line, "%.1f,%d,%d,%d,%lld,%d,%d,%d,%d,%d\n", r.minute, r.layer, r.record,
-                  r.level, static_cast<long long>(r.gold), r.gems, r.power, r.deaths, r.talents, r.items);
+    std::snprintf(line, sizeof line, "%.1f,%d,%d,%d,%lld,%d,%d,%d,%d,%d,%d\n", r.minute, r.layer, r.record,
+                  r.level, static_cast<long long>(r.gold), r.gems, r.power, r.deaths, r.talents, r.items,
+                  r.pieces);
     out << line;
   }
   return static_cast<bool>(out);

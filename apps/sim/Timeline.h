@@ -17,6 +17,7 @@ struct TimelineRow {
   int deaths = 0;
   int talents = 0;      // talent points spent
   int items = 0;        // bag records (the counter record excluded)
+  int pieces = 0;       // equipment pieces fights have dropped so far
 };
 
 class Timeline {

@@ -23,10 +23,6 @@ class Node;
 
 class sBattleCard_Logic : public platform::Behaviour, public IBattleCardView {
  public:
-  // The drops of a treasure card and of a boss kill.
-  static constexpr int Treasure_DropId = 900000;
-  static constexpr int Boss_DropId = 900500;
-
   sBattleCard_Logic();
   ~sBattleCard_Logic() override;
 

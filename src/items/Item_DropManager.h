@@ -12,6 +12,10 @@
 
 class Item_DropManager {
  public:
+  // The drops of a treasure card and of a boss kill.
+  static constexpr int Treasure_DropId = 900000;
+  static constexpr int Boss_DropId = 900500;
+
   // Rows by drop id; groups by drop id, then group number 1..10.
   std::map<int, std::shared_ptr<Item_DropBaseData>> basedata_dropList;
   std::map<int, std::map<int, std::shared_ptr<DropData>>> data_dropList;
@@ -32,9 +36,14 @@ class Item_DropManager {
   std::pair<std::vector<int>, std::vector<int>> DropBaseData_TO_List(
       const std::shared_ptr<Item_DropBaseData>& _item_DropBaseData);
 
+  // Equipment pieces granted by drops since start-up, nested drops included:
+  // what a fight's drop found is the change of this across it.
+  long long Pieces_Granted() const { return piecesGranted_; }
+
  private:
   void Grant(int _itemid, int _num);
 
   // Drops being run, outermost first: a drop met again here is a cycle.
   std::vector<int> runningDrops_;
+  long long piecesGranted_ = 0;
 };

@@ -4,10 +4,10 @@
 #include <set>
 #include <string_view>
 
-#include "battle/sBattleCard_Logic.h"
 #include "core/Data_String.h"
 #include "core/sRoot_ConfigManger.h"
 #include "items/Item_DropBaseData.h"
+#include "items/Item_DropManager.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ std::set<int> DropsOf(int itemId) {
 std::vector<std::string> Item_Source::Sources(int itemId) {
   std::vector<std::string> out;
   const std::set<int> drops = DropsOf(itemId);
-  if (drops.count(sBattleCard_Logic::Treasure_DropId)) out.push_back("treasure cards");
-  bool bosses = drops.count(sBattleCard_Logic::Boss_DropId) > 0, monsters = false;
+  if (drops.count(Item_DropManager::Treasure_DropId)) out.push_back("treasure cards");
+  bool bosses = drops.count(Item_DropManager::Boss_DropId) > 0, monsters = false;
   const Rows monster(Data_String::monster_type);
   const int isboss = monster.Column("isboss"), dropid = monster.Column("dropid");
   for (std::size_t r = 1; r < monster.Size(); ++r)

@@ -346,8 +346,9 @@ class Checker:
                         self.err("drop_type", rid, col, "an attribute drop grants attribute indexes 0..8")
                     continue
                 if item == 0:
-                    if num or weight:
-                        self.err("drop_type", rid, col, "an empty group should have no count and no weight")
+                    # a weighted empty group is a chance of nothing; it never counts anything
+                    if num:
+                        self.err("drop_type", rid, col, "an empty group should have no count")
                     continue
                 live += weight > 0
                 if num <= 0:

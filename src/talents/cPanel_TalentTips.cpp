@@ -5,7 +5,6 @@
 #include "core/Data_String.h"
 #include "core/IAwardTipsView.h"
 #include "core/IMsgTipView.h"
-#include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "items/Item_Source.h"
@@ -19,6 +18,7 @@
 #include "talents/Talent_Price.h"
 #include "talents/sTalent_Logic.h"
 #include "ui/Currency_Tips.h"
+#include "ui/Named_Text.h"
 #include "ui/UI_Manager.h"
 #include "ui/View_Kit.h"
 
@@ -29,11 +29,6 @@ using ui::Text;
 
 const platform::Color kInk{0.1647f, 0.1020f, 0.0314f, 1.0f};   // text.ink
 const platform::Color kMute{0.4863f, 0.4392f, 0.3725f, 1.0f};  // text.mute
-
-std::string Replace(std::string s, const std::string& what, const std::string& with) {
-  if (const auto at = s.find(what); at != std::string::npos) s.replace(at, what.size(), with);
-  return s;
-}
 
 void RefreshMarks() {
   if (sTalent_Logic::instance) sTalent_Logic::instance->Show_AddIconToList();
@@ -125,9 +120,7 @@ void cPanel_TalentTips::Explain_Cost(int itemId, long long have, long long need)
     title = row ? row->name : "";
     body = (row && !row->describe.empty() ? row->describe + "\n" : std::string()) + Item_Source::Sentence(itemId);
   }
-  std::string line = sRoot_ConfigManger::GetValue("Cost_Have").value_or("");
-  line = Replace(line, "{0}", Talent_Price::Amount(have));
-  line = Replace(line, "{1}", Talent_Price::Amount(need));
+  const std::string line = ui::Fill(ui::Named("Cost_Have"), {Talent_Price::Amount(have), Talent_Price::Amount(need)});
   Currency_Tips::Show_Message(title, body + "\n" + line);
 }
 

@@ -3,10 +3,10 @@
 #include "core/Data_String.h"
 #include "core/IAwardTipsView.h"
 #include "core/UI_StringData.h"
-#include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Node.h"
 #include "ui/IPanel.h"
+#include "ui/Named_Text.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -20,18 +20,17 @@ const char* Key(int code) {
   }
 }
 
-std::string Language(const std::string& key) { return sRoot_ConfigManger::GetValue(key).value_or(""); }
 
 }  // namespace
 
 std::string Currency_Tips::Name(int code) {
   const char* key = Key(code);
-  return key ? Language(key) : "";
+  return key ? ui::Named(key) : "";
 }
 
 std::string Currency_Tips::Info(int code) {
   const char* key = Key(code);
-  return key ? Language(std::string(key) + "_Info") : "";
+  return key ? ui::Named(std::string(key) + "_Info") : "";
 }
 
 bool Currency_Tips::Show(int code) {

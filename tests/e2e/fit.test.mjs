@@ -272,8 +272,33 @@ async function baseSave() {
 }
 
 test("nothing overlaps at three phone sizes with the longest names and the largest balances", async () => {
-  const save = longSave(await baseSave());
+  const base = await baseSave();
+  const save = longSave(base);
+  // A board that deals a boss row (every fifteenth layer) once its front row is
+  // taken: one crown, at the card's corner.
+  const bossSave = (() => {
+    const s = JSON.parse(longSave(base).replace("9223372036854775806", "0"));
+    s.NowDungeon.value = 9000013;
+    return JSON.stringify(s);
+  })();
   const found = [];
+  for (const size of SIZES) {
+    const b = await open(size, bossSave);
+    await b.enter();
+    await b.closeTips();
+    await b.page.waitForTimeout(1200);
+    const board = "Canvas/UI_Battle/Panel_Battle/BattleMask/MonsterList";
+    const cards = await b.page.evaluate((board) => (window.__game.query(board).children || [])
+      .filter((c) => (window.__game.query(board + "/" + c).children || []).includes("Button_Click"))
+      .map((c) => ({ c, r: window.__game.rect(board + "/" + c) })).filter((x) => x.r && x.r.active), board);
+    const front = cards.sort((x, y) => x.r.y - y.r.y || x.r.x - y.r.x)[0];
+    // The hero of the longest save wins any fight at one blow.
+    await b.tap(`${board}/${front.c}/Button_Click`);
+    await b.page.waitForTimeout(1800);
+    await b.page.screenshot({ path: path.join(ARTIFACTS, `fit-${size.name}-boss.png`) });
+    for (const p of problems(await layout(b.page, "Canvas/UI_Battle/Panel_Battle"))) found.push(`${size.name} boss: ${p}`);
+    await b.context.close();
+  }
   for (const size of SIZES) {
     const g = await open(size, save);
     const check = async (screen, roots) => {

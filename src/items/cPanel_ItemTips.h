@@ -42,6 +42,8 @@ class cPanel_ItemTips : public IPanel {
   void Button_Use();
   void Button_Sell();
   void Updata_UpgradeValue();
+  // "SCORE 120  +15 vs worn": the piece's score and how it stands against the slot's.
+  static std::string Score_Compare(const ::Item_Data& piece);
 
  private:
   void Hide();

@@ -73,6 +73,16 @@ std::string WebBridge::QueryJson(std::string_view path) {
   if (info.text) out["text"] = *info.text;
   else out["text"] = nullptr;
   out["children"] = info.children;
+  if (info.fontSize > 0.0f) {
+    out["fontSize"] = info.fontSize;
+    out["fit"] = info.fit;
+    out["alignment"] = info.alignment;
+  }
+  out["sprite"] = info.sprite;
+  if (info.frameRadius >= 0.0f) out["frame"] = {{"radius", info.frameRadius}, {"border", info.frameBorder}};
+  if (info.clip)
+    out["clip"] = {{"left", info.clip->left}, {"bottom", info.clip->bottom}, {"right", info.clip->right},
+                   {"top", info.clip->top}};
   return out.dump();
 }
 

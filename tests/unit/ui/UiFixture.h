@@ -11,6 +11,7 @@
 
 #include "core/GameServices.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/PointerInput.h"
@@ -101,9 +102,11 @@ class UiTest : public TestWorld {
     const platform::Vec3 p = node->WorldPosition();
     return {p.x, p.y};
   }
-  // Press and release at the node's centre (offset by dx, dy for the release).
+  // Press and release at the node's centre (offset by dx, dy for the release),
+  // once a screen that just changed takes presses again, as a player looks first.
   static void Tap(const platform::Node* node, float dx = 0.0f, float dy = 0.0f) {
     ASSERT_NE(node, nullptr);
+    if (const double held = platform::EventSystem::Current().HeldSeconds(); held > 0.0) Advance(held);
     const platform::Vec2 at = Centre(node);
     PressAt(at);
     ReleaseAt({at.x + dx, at.y + dy});

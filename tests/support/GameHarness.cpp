@@ -142,6 +142,16 @@ bool GameHarness::QuickTap(std::string_view path) {
   return Shown(node, "Tap", path) && driver_.QuickTap(node);
 }
 
+void GameHarness::TapAt(platform::Vec2 at, bool quick) {
+  auto& input = platform::PointerInput::Current();
+  if (!quick)
+    if (const double held = platform::EventSystem::Current().HeldSeconds(); held > 0.0) Advance(held);
+  input.Press(at);
+  if (!quick) Frame();
+  input.Release(at);
+  Frame();
+}
+
 bool GameHarness::DoubleTap(std::string_view path, double gap) {
   platform::Node* node = Node(path);
   if (!Shown(node, "DoubleTap", path)) return false;

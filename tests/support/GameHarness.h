@@ -70,6 +70,9 @@ class GameHarness {
   // finger double-taps: the second lands where the first did, whatever the
   // first one opened or closed there.
   bool DoubleTap(std::string_view path, double gap = 0.15);
+  // A tap at a point of the canvas (world units, y up): a deliberate one, like
+  // Tap, or a quick one, like QuickTap.
+  void TapAt(platform::Vec2 at, bool quick = false);
   // Press, move by (dx, dy) in canvas units over a few frames, release.
   bool Drag(std::string_view path, float dx, float dy);
   // Game time, exactly (every wake-up at its own due time). After any frame, a

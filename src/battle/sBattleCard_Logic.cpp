@@ -566,6 +566,9 @@ void sBattleCard_Logic::Dorp_Monster(const std::shared_ptr<Monster_Data>& monste
   FadeFallen(monster_Data->node_monster.get());
   sRoot_InitRoot* root = Root();
   Money* money = sRoot_InitRoot::money.get();
+  // A boss pays several things at once: their messages come together.
+  const bool banner = monster_Data->isboss == 1 && IMsgTipView::instance;
+  if (banner) IMsgTipView::instance->Begin_Banner("BOSS DEFEATED");
   if (monster_Data->isboss == 1) {
     if (root && root->item_dropmanager) root->item_dropmanager->Drop_Item(BossDrop);
     if (money) money->Add_Gem(BossGems, false);
@@ -580,6 +583,7 @@ void sBattleCard_Logic::Dorp_Monster(const std::shared_ptr<Monster_Data>& monste
   else if (players && players->Player_battle_Data) level = players->Player_battle_Data->level;
   const int gold = (maxdungeon + level) * 100 + 10000;
   if (money) money->Add_Gold(gold, false);
+  if (banner && IMsgTipView::instance) IMsgTipView::instance->End_Banner();
   if (IFeedbackView::instance)
     IFeedbackView::instance->Killed(monster_Data->node_monster.get(), gold, monster_Data->isboss == 1 ? BossGems : 0);
   if (Battle_Manager::dungeon_manager) Battle_Manager::dungeon_manager->Is_FailedOrNextWave();

@@ -175,6 +175,7 @@ void EventSystem::OnRelease(Vec2 p) {
   if (wasDragging || !pressedNode) return;
   Button* released = ButtonFor(hit);
   if (released && released->node() == pressedNode && released->interactable && pressedNode->ActiveInHierarchy()) {
+    lastUsed_ = pressedNode->Ref();
     // Mark it first: the click may open or close a panel, and this release
     // must then route nothing else, here or later in the frame.
     tap.clicked = true;
@@ -184,6 +185,7 @@ void EventSystem::OnRelease(Vec2 p) {
 
 void EventSystem::Reset() {
   taps_.clear();
+  lastUsed_.reset();
   pressedHit_.reset();
   pressed_.reset();
   scroll_.reset();

@@ -59,6 +59,10 @@ class EventSystem {
   // The button a hit node belongs to: the first up its parent chain.
   static Button* ButtonFor(Node* hit);
 
+  // The button that clicked last: the control the player just used (null
+  // once it is gone).
+  Node* LastUsed() const { return lastUsed_.get(); }
+
   // The releases of this frame, in order (cleared when the next frame's
   // events are processed). Routers mark a tap routed once they act on it.
   std::vector<Tap>& TapsThisFrame() { return taps_; }
@@ -77,6 +81,7 @@ class EventSystem {
   bool processing_ = false;
   std::int64_t frameEnd_ = 0;
   bool pressHeld_ = false;
+  NodeRef lastUsed_;
   NodeRef pressedHit_;  // topmost target under the press
   NodeRef pressed_;  // node of the pressed button
   NodeRef scroll_;   // node of the scroll view under the press

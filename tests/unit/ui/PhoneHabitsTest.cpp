@@ -11,12 +11,18 @@
 #include "battle/Dungeon_Manager.h"
 #include "battle/Monster_Data.h"
 #include "battle/Monster_Manager.h"
+#include "battle/sBattleCard_Logic.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
+#include "platform/Label.h"
 #include "platform/Node.h"
+#include "player/Player_Data.h"
+#include "player/Player_Manager.h"
+#include "save/sRoot_SaveManager.h"
+#include "ui/sRoot_MsgTip.h"
 #include "save/Money.h"
 #include "support/GameHarness.h"
 #include "ui/UI_Manager.h"
@@ -52,6 +58,34 @@ int Clicks() {
   return n;
 }
 
+using Rect = GameHarness::Rect;
+
+Rect Box(const platform::Node* n) {
+  const platform::Vec3 c = n->WorldPosition();
+  const platform::Vec3 s = n->WorldScale();
+  const float hw = n->Size().x * s.x / 2.0f, hh = n->Size().y * s.y / 2.0f;
+  return {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+}
+
+// The toasts on screen: their text and where their shown style sits.
+struct ToastSeen {
+  std::string text;
+  Rect box;
+};
+std::vector<ToastSeen> Toasts() {
+  std::vector<ToastSeen> out;
+  for (const platform::NodeRef& ref : sRoot_MsgTip::instance->tipslist) {
+    platform::Node* toast = ref.get();
+    if (!toast) continue;
+    for (platform::Node* child : toast->Children()) {
+      if (!child->ActiveSelf()) continue;
+      const auto* label = child->Find("Text_Message")->GetComponent<platform::Label>();
+      out.push_back({label->PlainText(), Box(child)});
+    }
+  }
+  return out;
+}
+
 class PhoneHabits : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,6 +112,23 @@ class PhoneHabits : public ::testing::Test {
     sRoot_InitRoot::instance->item_Manager->EquipItem(sword);
     h.Frame();
     return std::string(kSlots) + "/0/" + std::to_string(sword->serialid);
+  }
+
+  // Taps the monster until it falls (the hero kept alive meanwhile).
+  void Kill(const std::shared_ptr<Card_Data>& card) {
+    const std::string button = card->node_Card->Path() + "/Button_Click";
+    for (int i = 0; i < 80 && card->monster_data->nowlife > 0; ++i) {
+      sRoot_InitRoot::instance->player_manager->Player_battle_Data->nowlife = 1 << 20;
+      h.Tap(button);
+      if (card->monster_data->nowlife > 0) h.Advance(1.2);
+    }
+    ASSERT_LE(card->monster_data->nowlife, 0);
+  }
+  static std::shared_ptr<Card_Data> TopMonster() {
+    for (int i = 0; i < 3; ++i)
+      if (const auto& card = sBattleCard_Logic::intance->BattleCardList[static_cast<std::size_t>(i)]; card->monster_data)
+        return card;
+    return nullptr;
   }
 
   GameHarness h{4242u};
@@ -260,6 +311,91 @@ TEST_F(PhoneHabits, PurchasesAndUpgradesIgnoreATapOutside) {
   h.Advance(0.5);
   EXPECT_TRUE(h.Visible(kItemTips)) << "an offer waits for Buy or its X";
   EXPECT_EQ(sRoot_InitRoot::money->GetGold(), gold);
+}
+
+// Mashing UPGRADE X5 without gold: one toast that counts, not a wall of
+// them, and never over the button just used.
+TEST_F(PhoneHabits, RepeatedMessagesCountInsteadOfStacking) {
+  Open(3);
+  const std::string worn = Worn();
+  sRoot_SaveManager::instance->cDataSave->Gold_L = 0;
+  ASSERT_TRUE(h.Tap(worn));
+  const std::string x5 = std::string(kItemTips) + "/Card/Item_EquipInfo/Button_UpgradeX5";
+  h.Advance(1.6);  // the bag's own message about the new sword is gone
+  ASSERT_TRUE(h.Tap(x5));
+  ASSERT_EQ(Toasts().size(), 1u);
+  EXPECT_EQ(Toasts()[0].text, "Not enough money!  x5");
+  for (int i = 0; i < 3; ++i) {
+    h.Advance(0.2);
+    ASSERT_TRUE(h.QuickTap(x5));
+  }
+  ASSERT_EQ(Toasts().size(), 1u);
+  EXPECT_EQ(Toasts()[0].text, "Not enough money!  x20");
+  EXPECT_FALSE(Toasts()[0].box.Overlaps(h.WorldRect(x5))) << "the toast covers the button just used";
+  // It lives its whole time from the last repeat on.
+  h.Advance(1.4);
+  EXPECT_EQ(Toasts().size(), 1u);
+  h.Advance(0.3);
+  EXPECT_TRUE(Toasts().empty());
+}
+
+// The talents' reset button sits where the first toast would: its refusal
+// goes elsewhere, and a second refusal counts on the same toast.
+TEST_F(PhoneHabits, ARefusalNeverCoversTheButtonThatWasRefused) {
+  Open(1);
+  sRoot_SaveManager::instance->cDataSave->GemNum = 0;
+  const std::string reset = "Canvas/UI_Dynamic/Panel_Talent/Button_Reset";
+  ASSERT_TRUE(h.Tap(reset));
+  ASSERT_EQ(Toasts().size(), 1u);
+  EXPECT_EQ(Toasts()[0].text, "Not enough money!");
+  EXPECT_FALSE(Toasts()[0].box.Overlaps(h.WorldRect(reset)));
+  ASSERT_TRUE(h.Tap(reset));
+  ASSERT_EQ(Toasts().size(), 1u);
+  EXPECT_EQ(Toasts()[0].text, "Not enough money!  x2");
+}
+
+// After a kill the gold and experience messages stay off the hero's name and
+// life, and off the card just tapped.
+TEST_F(PhoneHabits, KillMessagesNeverCoverTheHeroOrTheCardJustUsed) {
+  h.Advance(0.5);
+  const auto card = TopMonster();
+  ASSERT_NE(card, nullptr);
+  const Rect cardBox = Box(card->node_Card.get());
+  Kill(card);
+  const std::vector<ToastSeen> toasts = Toasts();
+  ASSERT_GE(toasts.size(), 2u);
+  const Rect hero = Box(sRoot_InitRoot::instance->player_manager->Player_battle_Data->node_player.get());
+  for (const ToastSeen& t : toasts) {
+    EXPECT_FALSE(t.box.Overlaps(hero)) << t.text << " covers the hero";
+    EXPECT_FALSE(t.box.Overlaps(cardBox)) << t.text << " covers the card just used";
+    for (const ToastSeen& other : toasts)
+      if (&other != &t) {
+        EXPECT_FALSE(t.box.Overlaps(other.box)) << t.text << " lies on " << other.text;
+      }
+  }
+}
+
+// A boss kill shows what it gave together in one short banner.
+TEST_F(PhoneHabits, ABossKillShowsItsRewardsInOneShortBanner) {
+  h.Advance(0.5);
+  const auto card = TopMonster();
+  ASSERT_NE(card, nullptr);
+  card->monster_data->isboss = 1;
+  const std::size_t before = Toasts().size();
+  Kill(card);
+  platform::Node* banner = h.Node("//Toast_Banner");
+  ASSERT_NE(banner, nullptr);
+  std::string all;
+  for (platform::Label* label : banner->GetComponentsInChildren<platform::Label>(false)) all += label->PlainText() + "\n";
+  EXPECT_NE(all.find("BOSS DEFEATED"), std::string::npos) << all;
+  EXPECT_NE(all.find("Get Gem : 20"), std::string::npos) << all;
+  EXPECT_NE(all.find("Get gold coins: "), std::string::npos) << all;
+  EXPECT_NE(all.find("Get Exp : "), std::string::npos) << all;
+  EXPECT_EQ(Toasts().size(), before) << "the rewards are not stacked one by one as well";
+  // Over the layer's header, clear of the hero, and gone in two seconds.
+  EXPECT_FALSE(Box(banner).Overlaps(Box(sRoot_InitRoot::instance->player_manager->Player_battle_Data->node_player.get())));
+  h.Advance(2.1);
+  EXPECT_EQ(h.Node("//Toast_Banner"), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/sRoot_InitRoot.h"
 #include "rewards/Idle_Manager.h"
 #include "save/sRoot_SaveManager.h"
+#include "ui/UI_Manager.h"
 
 std::string WebBridge::RenderJson() {
   // A panel shown during the frame is drawn where its anchors put it, not
@@ -77,4 +78,14 @@ std::string WebBridge::QueryJson(std::string_view path) {
 
 bool WebBridge::Ready() {
   return platform::Engine::Root()->Find("Canvas") != nullptr && platform::Engine::FrameCount() > 1;
+}
+
+bool WebBridge::Back() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  return root && root->ui_manager && root->ui_manager->Back();
+}
+
+int WebBridge::BackDepth() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  return root && root->ui_manager ? root->ui_manager->Back_Depth() : 0;
 }

@@ -163,6 +163,14 @@ EMSCRIPTEN_KEEPALIVE void game_file_cancel() { platform::FileExchange::Cancel();
 
 EMSCRIPTEN_KEEPALIVE int game_ready() { return WebBridge::Ready() ? 1 : 0; }
 
+// The phone's back gesture (and any "close what is on top" key): 1 when the
+// top panel closed the way its X closes it, 0 when nothing closable is open
+// (the page then lets the browser's own back go) or the X refused.
+EMSCRIPTEN_KEEPALIVE int game_back() { return started && WebBridge::Back() ? 1 : 0; }
+
+// Open panels back can close; the page keeps one history entry each.
+EMSCRIPTEN_KEEPALIVE int game_back_depth() { return started ? WebBridge::BackDepth() : 0; }
+
 }  // extern "C"
 
 int main() {

@@ -120,7 +120,8 @@ void UI_Manager::ShowUI(std::string_view _UIName) {
   if (!next) return;
   Hide_activePanel();
   NowOpenIPanel = Shared(next);
-  Screen_Changed();
+  // No hold here: a main screen is switched from the tab bar, which stays
+  // where the finger is, so a quick second tap meets the same tab.
   NowOpenIPanel->OnEner();
 }
 

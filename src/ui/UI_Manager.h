@@ -95,6 +95,7 @@ class UI_Manager : public IGameDataChange, public IAwardTipsView {
   std::shared_ptr<IPanel> Shared(IPanel* panel) const;
   // Open panels with a close button, bottom first (draw order).
   std::vector<IPanel*> Closable_Panels() const;
-  // A panel opened or closed: a press that lands right after routes nothing.
+  // A popup (second-level or tips panel) opened or closed: a press that
+  // lands right after routes nothing.
   static void Screen_Changed();
 };

@@ -179,9 +179,13 @@ TEST_F(PhoneHabits, DoubleTappingAnXOpensNothingBeneath) {
   EXPECT_TRUE(h.Visible(kItemTips));
 }
 
-// A tab double-tapped: the first opens the castle, the second (a tap on the
-// castle's own button under the finger) is dropped.
-TEST_F(PhoneHabits, PressesAreHeldForAShortTimeAfterAnyScreenChange) {
+// Presses are held for a moment after a popup opens; switching main screens
+// from the tab bar holds nothing (the finger stays on the bar).
+TEST_F(PhoneHabits, PressesAreHeldForAMomentAfterAPopupChanges) {
+  ASSERT_TRUE(h.Tap(Tab(0)));
+  EXPECT_EQ(platform::EventSystem::Current().HeldSeconds(), 0.0);
+  ASSERT_TRUE(h.QuickTap(Tab(1)));
+  EXPECT_TRUE(h.Visible("Canvas/UI_Dynamic/Panel_Talent"));
   Open(0);
   const std::string shopButton = std::string(kCastle) + "/Button_OPenShop";
   ASSERT_TRUE(h.Tap(shopButton));

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Assembles the web site next to the built game.js / game.wasm / game.data.
 
-- copies the page files (index.html, frontend.js, manifest, icons);
+- copies the page files (index.html, the script modules under js/, manifest, icons);
 - renders the sprite sheet (tools/assets/render_sprites.mjs) into res/ and
   synthesises the sound clips (tools/assets/synth_sounds.py) into res/Sound/,
   both only when their inputs changed;
@@ -69,9 +69,17 @@ def main():
     src, out = Path(args.src), Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
 
-    for f in src.iterdir():
+    for f in src.rglob("*"):
         if f.is_file() and f.name != "sw.js":
-            shutil.copy2(f, out / f.name)
+            (out / f.relative_to(src)).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy2(f, out / f.relative_to(src))
+    # A module removed from the page must not linger in the site (nor in the worker's list).
+    for f in (out / "js").rglob("*") if (out / "js").exists() else []:
+        if f.is_file() and not (src / f.relative_to(out)).exists():
+            f.unlink()
+    stale = out / "frontend.js"
+    if stale.exists():
+        stale.unlink()
 
     render_art(out / "res")
 

@@ -27,6 +27,8 @@ export function bind(module) {
     fileRequest: c("game_file_request", "string", []),
     fileDeliver: c("game_file_deliver", "string", ["string"]),
     fileCancel: c("game_file_cancel", null, []),
+    back: c("game_back", "number", []),
+    backDepth: c("game_back_depth", "number", []),
   });
 }
 

@@ -10,7 +10,8 @@
 //   journal.js     the save journal's rules (no browser; node tests them)
 //   saves.js       the save folder, journal writes, syncs (a tab lock would go here)
 //   loop.js        the frame loop: wake, settle, pause/resume, per-frame hooks
-//   lifecycle.js   hidden / pagehide / freeze / shown (history/back handling too)
+//   lifecycle.js   hidden / pagehide / freeze / shown
+//   back.js        the phone's back gesture: a history entry per closable panel
 //   input.js       pointer input on the canvas
 //   dialogs.js     the store confirmation and the save file exchange
 //   probe.js       the hook's scene queries (query, rect, text, active)
@@ -19,6 +20,7 @@
 // A new module (an accessibility layer, say) imports what it needs and is
 // bound here; per-frame work joins through loop.onFrame.
 import { bindAudio, handleSounds } from "./audio.js";
+import { bindBack, syncBack } from "./back.js";
 import { api, bind } from "./bridge.js";
 import { bindDialogs, pollFiles, pollStore, storeIsOpen } from "./dialogs.js";
 import { fail } from "./hook.js";
@@ -61,6 +63,8 @@ function startGame(module) {
   openSaveFolder(() => api.start(), () => {
     bindInput();
     bindLifecycle();
+    bindBack();
+    onFrame(syncBack);
     wake();
   });
 }

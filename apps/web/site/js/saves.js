@@ -6,12 +6,14 @@
 // before browser storage took the file still keeps its last write.
 import { api, runtime } from "./bridge.js";
 import { fail, hook } from "./hook.js";
-import { JOURNAL_KEY, journalEntry, reconcile } from "./journal.js";
+import { BOARD_KEY, JOURNAL_KEY, boardToRestore, journalEntry, reconcile } from "./journal.js";
 
 const SAVE_DIR = "/save";
 const SAVE_FILE = SAVE_DIR + "/SaveData.json";
 // The sequence number of the newest write, kept beside the save in the same store.
 const SEQ_FILE = SAVE_DIR + "/SaveData.json.seq";
+// The card board as it was left, written by the game just before each save write.
+const BOARD_FILE = SAVE_DIR + "/Board.json";
 
 let saveSeq = 0;
 let syncing = false, syncAgain = false;
@@ -32,6 +34,15 @@ function storeJournal(seq, text) {
     hook.journalSeq = seq;
     return true;
   } catch { hook.journalFailed = (hook.journalFailed || 0) + 1; return false; }
+}
+
+// The journalled board goes in place of an older stored one.
+function reconcileBoard(FS) {
+  let raw;
+  try { raw = localStorage.getItem(BOARD_KEY); } catch { raw = null; }
+  const text = boardToRestore(raw, readText(FS, BOARD_FILE));
+  if (text === null) return;
+  try { FS.writeFile(BOARD_FILE, text); hook.boardSource = "journal"; } catch { /* the stored one stays */ }
 }
 
 // Applies journal.js's start-up answer to the folder; returns where the save came from.
@@ -83,6 +94,11 @@ function onSaveWritten() {
   try { FS.writeFile(SEQ_FILE, String(saveSeq)); } catch { /* the journal still has it */ }
   const text = readText(FS, SAVE_FILE);
   if (text !== null) storeJournal(saveSeq, text);
+  const board = readText(FS, BOARD_FILE);
+  if (board !== null) {
+    try { localStorage.setItem(BOARD_KEY, JSON.stringify({ seq: saveSeq, text: board })); }
+    catch { hook.journalFailed = (hook.journalFailed || 0) + 1; }
+  }
   syncSaves();
 }
 
@@ -112,6 +128,7 @@ export function openSaveFolder(start, started) {
     if (err) fail("Could not read the save: " + err);
     try { hook.saveSource = reconcileFolder(module.FS); }
     catch (e) { hook.saveSource = "file"; console.warn("save journal: " + e); }
+    try { reconcileBoard(module.FS); } catch (e) { console.warn("board journal: " + e); }
     module.onSaveWritten = onSaveWritten;
     // Settings and statistics are stored, not journalled.
     module.onSideFileWritten = () => syncSaves();

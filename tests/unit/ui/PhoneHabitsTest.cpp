@@ -234,6 +234,25 @@ TEST_F(PhoneHabits, BackClosesTheTopPanelAsItsXDoes) {
   EXPECT_TRUE(h.Visible(kCastle));
 }
 
+// In the settings a restore question is answered No by back before the
+// settings themselves close; nothing is restored.
+TEST_F(PhoneHabits, BackAnswersAnOpenRestoreQuestionWithNoFirst) {
+  ASSERT_TRUE(h.Restart());  // this session keeps the save it found as a backup
+  Enter();
+  Open(0);
+  ASSERT_TRUE(h.Tap("//Panel_Castle/Button_Settings"));
+  ASSERT_TRUE(h.Tap("//Panel_Settings/Card/Tab_Backups"));
+  ASSERT_TRUE(h.Tap("//Panel_Settings/Card/Page_Backups/BackupList/Backup0"));
+  const std::string question = "//Panel_Settings/Card/Page_Backups/Panel_Confirm";
+  ASSERT_TRUE(h.Visible(question));
+  EXPECT_TRUE(Ui().Back());
+  EXPECT_FALSE(h.Visible(question));
+  EXPECT_TRUE(h.Visible("//Panel_Settings"));
+  EXPECT_TRUE(Ui().Back());
+  EXPECT_FALSE(h.Visible("//Panel_Settings"));
+  EXPECT_EQ(h.Restarts(), 0);
+}
+
 // Back keeps the X's rules: a close button that still waits refuses back too.
 TEST_F(PhoneHabits, BackWaitsForACloseButtonThatWaits) {
   h.Advance(0.5);

@@ -338,15 +338,15 @@ void sRoot_MsgTip::End_Banner() {
   for (std::size_t i = 0; i < lines.size(); i += 2)
     rows.push_back(i + 1 < lines.size() ? lines[i] + "     " + lines[i + 1] : lines[i]);
   const float height = 84.0f + 50.0f * static_cast<float>(rows.size());
-  const float top = platform::Screen::Height() / 2.0f - platform::Screen::SafeTop() - 150.0f;
+  const float top = platform::Screen::Height() / 2.0f - platform::Screen::SafeTop() - 164.0f;
   platform::Node* banner = platform::Node::Create("Toast_Banner", parent);
   banner->SetSize({1000.0f, height});
   banner->SetLocalPosition({0.0f, top - height / 2.0f, 0.0f});
   auto* frame = banner->AddComponent<platform::Image>();
   frame->raycastTarget = false;
   frame->style.kind = platform::StyleKind::Gradient;
-  frame->style.fill = Hex("#3A2A14F2");
-  frame->style.fillEnd = Hex("#1C1726F2");
+  frame->style.fill = Hex("#3A2A14FF");
+  frame->style.fillEnd = Hex("#1C1726FF");
   frame->style.cornerRadius = 28.0f;
   frame->style.borderWidth = 4.0f;
   frame->style.borderColor = Hex("#E8B64CFF");

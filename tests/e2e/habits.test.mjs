@@ -189,7 +189,6 @@ test("back closes the open panel as its X does, leaves from the base screen, and
 
   // A panel open at a reload: the page walks back to its base entry, so the
   // next back leaves the game at once, as on the base screen.
-  await page.waitForTimeout(400);
   await g.tap("//Panel_Castle/Button_OPenShop");
   await g.until(() => g.active("//Panel_Shop"), "the shop again");
   await g.until(() => page.evaluate(() => window.__game.backDepth === 1), "the shop's history entry again");

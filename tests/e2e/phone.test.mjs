@@ -267,8 +267,6 @@ test("the screens a player reads first: talents from the top, toasts clear of th
     }
     await g.shot("p5-talent-toasts");
     await g.tap("//Panel_TalentTips/Card/Button_Back");
-    // A press right after a popup closes is held (a double tap's second touch).
-    await page.waitForTimeout(350);
 
     // The gift card itself opens the store; once bought it says so.
     await g.tap("//Panel_Com/ComButtonList/Button4");

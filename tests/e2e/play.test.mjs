@@ -202,8 +202,6 @@ test("a player logs in, fights, visits every screen, and finds the progress afte
   await shot("08-daily-claimed");
   await closeTips();
   await tap("//Panel_Daily/Card/Button_Back");
-  // A press right after a popup closes is held (a double tap's second touch).
-  await page.waitForTimeout(350);
 
   // The test store sells a gem pack.
   await tap("//Panel_Com/ComButtonList/Button4");

@@ -29,6 +29,7 @@ export function bind(module) {
     fileCancel: c("game_file_cancel", null, []),
     back: c("game_back", "number", []),
     backDepth: c("game_back_depth", "number", []),
+    inputHeld: c("game_input_held", "number", []),
   });
 }
 

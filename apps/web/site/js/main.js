@@ -29,7 +29,7 @@ import { bindLayout, tellGame } from "./layout.js";
 import { bindLifecycle } from "./lifecycle.js";
 import { keepAwake, onFrame, onReady, wake } from "./loop.js";
 import { bindPreferences } from "./preferences.js";
-import { bindProbe } from "./probe.js";
+import { bindProbe, probeFrame } from "./probe.js";
 import { journalPending, openSaveFolder } from "./saves.js";
 import { preloadSprites } from "./sprites.js";
 import { registerWorker } from "./worker.js";
@@ -45,6 +45,7 @@ onFrame(() => handleSounds(api.sounds()));
 onFrame(pollStore);
 onFrame(journalPending);
 onFrame(pollFiles);
+onFrame(probeFrame);
 keepAwake(storeIsOpen);
 onReady(() => {
   splash.style.opacity = "0";

@@ -19,9 +19,6 @@
 #include "platform/Templates.h"
 #include "platform/Tween.h"
 #include "platform/Tweens.h"
-#include "core/sRoot_InitRoot.h"
-#include "player/Player_Data.h"
-#include "player/Player_Manager.h"
 #include "ui/Tool.h"
 
 sRoot_MsgTip* sRoot_MsgTip::instance = nullptr;
@@ -182,10 +179,10 @@ Box WorldBox(const platform::Node* node) {
 // shows, and the control the player just used.
 std::vector<Box> KeepClear() {
   std::vector<Box> boxes;
-  sRoot_InitRoot* root = sRoot_InitRoot::instance;
-  if (root && root->player_manager && root->player_manager->Player_battle_Data)
-    if (platform::Node* hero = root->player_manager->Player_battle_Data->node_player.get())
-      if (hero->ActiveInHierarchy()) boxes.push_back(WorldBox(hero));
+  // The hero's card sits on the battle screen, named after its battle id, 1.
+  if (platform::Node* battle = platform::Node::FindInScene("//Panel_Battle"))
+    for (platform::Node* child : battle->Children())
+      if (child->Name() == "1" && child->ActiveInHierarchy()) boxes.push_back(WorldBox(child));
   if (platform::Node* used = platform::EventSystem::Current().LastUsed())
     if (used->ActiveInHierarchy()) boxes.push_back(WorldBox(used));
   return boxes;

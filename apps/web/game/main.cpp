@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "WebBridge.h"
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/FileExchange.h"

@@ -54,6 +54,10 @@ void cPanel_ItemTips::OnCreate() {
     Icon = RefOf(t.FindChildNode("Icon", shop));
   }
   On_Button("Button_Back", [this] { Button_Back(); });
+  // A tap on the dimmed area closes details that only inform; a purchase
+  // still needs its own buttons.
+  Button_Outside = RefOf(t.FindChildNode("Button_Outside"));
+  On_Button("Button_Outside", [this] { Button_Back(); });
   On_Button("Button_Equip", [this] { Button_Equip(); });
   On_Button("Button_TakeOff", [this] { Button_TakeOff(); });
   On_Button("Button_Upgrade", [this] { Button_Upgrade(); });
@@ -91,6 +95,7 @@ void cPanel_ItemTips::ShowItemTips(std::shared_ptr<::Item_Data> _item_Data, int 
       ItemCell = cell->Ref();
     }
 
+  SetActive(Button_Outside, _TipType != UI_StringData::tyep_ShopCellTips);
   switch (_TipType) {
     case UI_StringData::type_ItemCellTips:
       Groups(true, false, false, false, false);

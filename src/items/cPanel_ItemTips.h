@@ -16,6 +16,7 @@ class cPanel_ItemTips : public IPanel {
   int Pos = 0;
   std::shared_ptr<Shop_Data> Now_Shop_Data;
   platform::NodeRef ItemCell;
+  platform::NodeRef Button_Outside;
 
   platform::NodeRef Item_CellIcon, Text_Pos, Text_ItemName, Text_Level, Text_Score;
   platform::NodeRef Item_Dic, Text_Dic;

@@ -59,6 +59,9 @@ void cPanel_TalentTips::OnCreate() {
   Buttons();
   Bind_Button("Button_Upgrade", [this] { Button_Upgrade(); });
   Bind_Button("Button_Back", [this] { Button_Back(); });
+  // The details inform; learning still needs its button. A tap on the
+  // dimmed area closes them as the X does.
+  Bind_Button("Button_Outside", [this] { Button_Back(); });
 }
 
 void cPanel_TalentTips::OnEner() {

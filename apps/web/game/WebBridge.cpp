@@ -13,6 +13,7 @@
 #include "rewards/Idle_Manager.h"
 #include "save/Save_Transfer.h"
 #include "save/sRoot_SaveManager.h"
+#include "ui/UI_Manager.h"
 
 std::string WebBridge::RenderJson() {
   // A panel shown during the frame is drawn where its anchors put it, not
@@ -103,4 +104,14 @@ bool WebBridge::HasProgress() {
   if (!save || !save->cDataSave) return false;
   const Save_Data fresh;
   return save->cDataSave->MaxDungeon > fresh.MaxDungeon || save->cDataSave->PlayerLevel > fresh.PlayerLevel;
+}
+
+bool WebBridge::Back() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  return root && root->ui_manager && root->ui_manager->Back();
+}
+
+int WebBridge::BackDepth() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  return root && root->ui_manager ? root->ui_manager->Back_Depth() : 0;
 }

@@ -153,11 +153,12 @@ TEST_F(ItemViewTest, StrengtheningFromTheDetailOnceAndFiveTimes) {
   EXPECT_EQ(h.Text(worn + "/Text_sLv"), "+1");
   EXPECT_TRUE(Shown("Not enough money!").empty());
 
-  // Gold for three more levels: five attempts, three raises, two refusals with their toasts.
+  // Gold for three more levels: five attempts, three raises, two refusals in
+  // one toast that counts them.
   ASSERT_TRUE(h.Tap(std::string(Tips) + "/Item_EquipInfo/Button_UpgradeX5"));
   EXPECT_EQ((*Items().Array_PlayerStrengthen)[0], 4);
   EXPECT_EQ(Wallet().GetGold(), 0);
-  EXPECT_EQ(Shown("Not enough money!").size(), 2u);
+  EXPECT_EQ(Shown("Not enough money!"), std::vector<std::string>{"Not enough money!  x2"});
   EXPECT_EQ(h.Text(worn + "/Text_sLv"), "+4");
   EXPECT_EQ(h.Text(std::string(Tips) + "/Item_CellIcon/Text_Level"), "LV.4 [+25.00%]");
   // The panel stays open for more.

@@ -217,14 +217,15 @@ bool Overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-// Five quick refused upgrades stack five toasts: none may cover the words the
-// player is reading on the talent's detail.
+// Five quick refused upgrades make one toast that counts them: it may not
+// cover the words the player is reading on the talent's detail.
 TEST_F(TalentScreenTest, AStackOfToastsLeavesTheDescriptionReadable) {
   Talents().ResidueTalentPoint = 0;
   Open(h, 1);
   OpenDetail();
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
-  ASSERT_EQ(Toasts().size(), 5u);
+  ASSERT_EQ(Toasts().size(), 1u);
+  EXPECT_NE(Toasts()[0].find("x5"), std::string::npos) << Toasts()[0];
   platform::Layout::Apply(platform::Engine::Root());
   for (const platform::NodeRef& toast : sRoot_MsgTip::instance->tipslist) {
     for (const char* part : {"Text_Name", "Text_DicNow", "Text_TotalDic", "Caption_Price", "Text_point"}) {

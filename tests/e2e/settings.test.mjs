@@ -165,13 +165,20 @@ test("export, then import on a fresh profile; a broken import changes nothing; a
   assert.equal(bag.reduce((n, [, item]) => n + item.overNum, 0), 3, "the bag came over");
 
   // A broken file is refused with a message; the save stays as it was, also after a reload.
-  const journal = await b.page.evaluate(() => localStorage.getItem("ninefold-descent.save-journal"));
+  // The game plays on meanwhile (idle gold, its periodic write), so what must
+  // not change is the progress the import would have replaced.
+  const progress = () => b.page.evaluate(() => {
+    const entry = JSON.parse(localStorage.getItem("ninefold-descent.save-journal"));
+    const save = JSON.parse(entry.text);
+    return ["MaxDungeon", "NowDungeon", "PlayerLevel", "Dic_PlayerItem"].map((k) => JSON.stringify(save[k]));
+  });
+  const journal = await progress();
   await b.tap(PAGE + "Button_Import");
   await b.until(() => b.hook("filesOpen"), "the import dialog");
   await b.page.fill("#files-text", out.text.slice(0, out.text.length / 2));
   await b.page.click("#files-ok");
   await b.until(async () => /nothing was changed/.test(await b.text(PAGE + "Text_Status") || ""), "the refusal");
-  assert.equal(await b.page.evaluate(() => localStorage.getItem("ninefold-descent.save-journal")), journal);
+  assert.deepEqual(await progress(), journal);
   await b.page.reload();
   await b.page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
   await b.afterRestart();

@@ -193,7 +193,7 @@ test("progress survives a reload and a closed browser without going to the backg
   // The browser is shut down a second later: no hide, no pagehide reach the page.
   await page.waitForTimeout(1000);
   await context.close();
-  ({ context, page, g } = await launch(profile));
+  ({ context, g } = await launch(profile));
   try {
     await g.login();
     await g.closeTips();

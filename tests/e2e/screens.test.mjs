@@ -6,7 +6,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumPath, settledRect } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";

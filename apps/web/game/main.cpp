@@ -1,4 +1,4 @@
-// The game in a browser page. The page's script (frontend.js) loads the save
+// The game in a browser page. The page's script (site/js/) loads the save
 // folder from browser storage, then calls game_start; from then on it calls
 // game_frame once per animation frame and draws the render list it returns.
 //

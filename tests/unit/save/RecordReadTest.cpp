@@ -198,6 +198,11 @@ TEST(RecordRead, OtherShapes) {
       {"true", "9", "2.0", "true", "5"},     {"false", "9", "2.0", "false", "5"},
       {"\"x\"", "9", "2.0", "true", "5"},    {"[3]", "9", "2.0", "true", "5"},
   };
+// g++ 12 at -O3 takes the engaged optional below for uninitialised once Write is inlined (GCC bug 80635).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   for (const auto& c : scalars) {
     std::optional<int> optionalInt = 9;
     float aFloat = 2.0f;
@@ -212,6 +217,9 @@ TEST(RecordRead, OtherShapes) {
     EXPECT_EQ(Written(aBool), c.aBool) << c.text;
     EXPECT_EQ(Written(anUnsigned), c.anUnsigned) << c.text;
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   std::vector<std::string> words{"old"};
   EXPECT_TRUE(ReadWhole("[\"a\",\"\\u00e9\"]", words));
   EXPECT_EQ(words, (std::vector<std::string>{"a", "\xc3\xa9"}));

@@ -1,0 +1,34 @@
+// The game's exported calls, wrapped once: every other module calls the game
+// through `api` and reaches its file system through `runtime.module.FS`.
+// A new export of the game gets its line here and nowhere else.
+
+export const api = {};
+export const runtime = { module: null };
+
+export function bind(module) {
+  runtime.module = module;
+  const c = (name, ret, args) => module.cwrap(name, ret, args);
+  Object.assign(api, {
+    start: c("game_start", null, []),
+    frame: c("game_frame", "string", ["number"]),
+    nextDue: c("game_next_due", "number", []),
+    pendingSaveText: c("game_pending_save_text", "string", []),
+    pointer: c("game_pointer", null, ["number", "number", "number"]),
+    sounds: c("game_take_sounds", "string", []),
+    quit: c("game_quit", null, []),
+    hidden: c("game_hidden", null, []),
+    shown: c("game_shown", null, []),
+    purchase: c("game_purchase_pending", "string", []),
+    answer: c("game_purchase_answer", null, ["number"]),
+    query: c("game_query", "string", ["string"]),
+    ready: c("game_ready", "number", []),
+    resize: c("game_resize", null, ["number", "number", "number"]),
+    reducedMotion: c("game_reduced_motion", null, ["number"]),
+    fileRequest: c("game_file_request", "string", []),
+    fileDeliver: c("game_file_deliver", "string", ["string"]),
+    fileCancel: c("game_file_cancel", null, []),
+  });
+}
+
+// True once bind() ran: calls made before (a resize while loading) are skipped.
+export const bound = () => runtime.module !== null;

@@ -1,0 +1,74 @@
+// The page's entry: wires the modules together and starts the game. Each
+// module owns one thing and shares it through its exports:
+//
+//   hook.js        window.__game (the test hook) and the error box
+//   bridge.js      the game's exported calls (the one cwrap table), the module
+//   layout.js      the canvas's shape, page <-> reference units, game_resize
+//   preferences.js browser preferences told to the game (reduced motion)
+//   renderer.js    drawing the render list            sprites.js  the picture sheet
+//   audio.js       sound clips and loops (music would go here)
+//   journal.js     the save journal's rules (no browser; node tests them)
+//   saves.js       the save folder, journal writes, syncs (a tab lock would go here)
+//   loop.js        the frame loop: wake, settle, pause/resume, per-frame hooks
+//   lifecycle.js   hidden / pagehide / freeze / shown (history/back handling too)
+//   input.js       pointer input on the canvas
+//   dialogs.js     the store confirmation and the save file exchange
+//   probe.js       the hook's scene queries (query, rect, text, active)
+//   worker.js      the service worker registration (an update prompt would go here)
+//
+// A new module (an accessibility layer, say) imports what it needs and is
+// bound here; per-frame work joins through loop.onFrame.
+import { bindAudio, handleSounds } from "./audio.js";
+import { api, bind } from "./bridge.js";
+import { bindDialogs, pollFiles, pollStore, storeIsOpen } from "./dialogs.js";
+import { fail } from "./hook.js";
+import { bindInput } from "./input.js";
+import { bindLayout, tellGame } from "./layout.js";
+import { bindLifecycle } from "./lifecycle.js";
+import { keepAwake, onFrame, onReady, wake } from "./loop.js";
+import { bindPreferences } from "./preferences.js";
+import { bindProbe } from "./probe.js";
+import { journalPending, openSaveFolder } from "./saves.js";
+import { preloadSprites } from "./sprites.js";
+import { registerWorker } from "./worker.js";
+
+const splash = document.getElementById("splash");
+
+bindLayout();
+bindAudio();
+bindDialogs();
+
+// The order of the per-frame work: sounds, purchases, the journal, files.
+onFrame(() => handleSounds(api.sounds()));
+onFrame(pollStore);
+onFrame(journalPending);
+onFrame(pollFiles);
+keepAwake(storeIsOpen);
+onReady(() => {
+  splash.style.opacity = "0";
+  // The rest of the pictures load once the first screen is up, so they
+  // never compete with the game's own download.
+  preloadSprites().then((ok) => { if (ok) wake(); });
+  setTimeout(() => { splash.style.display = "none"; }, 260);
+});
+
+function startGame(module) {
+  bind(module);
+  // The page's shape and preferences reach the game before it starts.
+  tellGame();
+  bindPreferences();
+  bindProbe();
+  openSaveFolder(() => api.start(), () => {
+    bindInput();
+    bindLifecycle();
+    wake();
+  });
+}
+
+registerWorker();
+// game.js (a classic script before this one) defines createGame.
+window.createGame({
+  print: (t) => console.log(t),
+  printErr: (t) => console.warn(t),
+  onRuntimeReady: null,
+}).then(startGame).catch(fail);

@@ -1,0 +1,124 @@
+// The save folder in the browser: mounted from browser storage before the game
+// starts, reconciled with the journal (journal.js decides, this module does),
+// journalled on every write and between writes, and copied back to browser
+// storage one sync at a time. The journal is a copy of the newest save text
+// with its number in localStorage, written synchronously, so a page that ends
+// before browser storage took the file still keeps its last write.
+import { api, runtime } from "./bridge.js";
+import { fail, hook } from "./hook.js";
+import { JOURNAL_KEY, journalEntry, reconcile } from "./journal.js";
+
+const SAVE_DIR = "/save";
+const SAVE_FILE = SAVE_DIR + "/SaveData.json";
+// The sequence number of the newest write, kept beside the save in the same store.
+const SEQ_FILE = SAVE_DIR + "/SaveData.json.seq";
+
+let saveSeq = 0;
+let syncing = false, syncAgain = false;
+
+function readText(FS, path) {
+  try { return FS.readFile(path, { encoding: "utf8" }); } catch { return null; }
+}
+function freeAsideName(FS, path) {
+  for (let n = 1; n < 1000; n++) {
+    const aside = path + ".broken" + n;
+    try { FS.stat(aside); } catch { return aside; }
+  }
+  return null;
+}
+function storeJournal(seq, text) {
+  try {
+    localStorage.setItem(JOURNAL_KEY, journalEntry(seq, text));
+    hook.journalSeq = seq;
+    return true;
+  } catch { hook.journalFailed = (hook.journalFailed || 0) + 1; return false; }
+}
+
+// Applies journal.js's start-up answer to the folder; returns where the save came from.
+function reconcileFolder(FS) {
+  let journalRaw;
+  try { journalRaw = localStorage.getItem(JOURNAL_KEY); } catch { journalRaw = null; }
+  const plan = reconcile({ fileText: readText(FS, SAVE_FILE), seqText: readText(FS, SEQ_FILE), journalRaw });
+  if (plan.journalBroken) {
+    try {
+      localStorage.setItem(JOURNAL_KEY + ".broken", journalRaw);
+      localStorage.removeItem(JOURNAL_KEY);
+    } catch { /* storage refused: the file is used either way */ }
+    hook.journalBroken = true;
+  }
+  saveSeq = plan.seq;
+  if (!plan.write) return plan.source;
+  if (plan.fileAside === "backup") { try { FS.rename(SAVE_FILE, SAVE_FILE + ".bak"); } catch { /* no backup then */ } }
+  else if (plan.fileAside === "broken") {
+    const aside = freeAsideName(FS, SAVE_FILE);
+    if (!aside) return "file";   // nowhere to keep it: the game's own loader decides
+    FS.rename(SAVE_FILE, aside);
+  }
+  FS.writeFile(SAVE_FILE, plan.write.text);
+  FS.writeFile(SEQ_FILE, String(plan.write.seq));
+  return "journal";
+}
+
+// Saves are copied to browser storage one sync at a time; a write during a
+// sync queues exactly one more.
+export function syncSaves() {
+  const module = runtime.module;
+  if (!module) return;
+  if (syncing) { syncAgain = true; return; }
+  syncing = true;
+  module.FS.syncfs(false, (err) => {
+    syncing = false;
+    hook.syncs++;
+    if (err) fail("Could not store the save: " + err);
+    if (syncAgain) { syncAgain = false; syncSaves(); }
+  });
+}
+
+// Every finished write: a new number, the journal (synchronous, so it holds
+// even when the page is gone before the next step), then browser storage.
+function onSaveWritten() {
+  const FS = runtime.module.FS;
+  hook.saves++;
+  saveSeq++;
+  try { FS.writeFile(SEQ_FILE, String(saveSeq)); } catch { /* the journal still has it */ }
+  const text = readText(FS, SAVE_FILE);
+  if (text !== null) storeJournal(saveSeq, text);
+  syncSaves();
+}
+
+// Between the periodic writes the journal gets what is waiting for the next
+// one, several times a second: a browser shut down without any page event
+// (no hide, no pagehide) still keeps all but its last moment of play. A big
+// save journals less often, so the copying stays a small share of the time.
+const JOURNAL_EVERY_MS = 200;
+let lastJournal = 0, journalGap = JOURNAL_EVERY_MS;
+export function journalPending(now) {
+  if (now - lastJournal < journalGap) return;
+  lastJournal = now;
+  const t0 = performance.now();
+  const text = api.pendingSaveText();
+  if (!text) return;
+  if (storeJournal(saveSeq + 1, text)) saveSeq++;
+  journalGap = Math.max(JOURNAL_EVERY_MS, 50 * (performance.now() - t0));
+}
+
+// Mounts and loads the save folder, reconciles it, then calls `start` (which
+// starts the game: nothing may write before that) and `started`.
+export function openSaveFolder(start, started) {
+  const module = runtime.module;
+  try { module.FS.mkdir(SAVE_DIR); } catch { /* exists */ }
+  module.FS.mount(module.IDBFS, {}, SAVE_DIR);
+  module.FS.syncfs(true, (err) => {
+    if (err) fail("Could not read the save: " + err);
+    try { hook.saveSource = reconcileFolder(module.FS); }
+    catch (e) { hook.saveSource = "file"; console.warn("save journal: " + e); }
+    module.onSaveWritten = onSaveWritten;
+    // Settings and statistics are stored, not journalled.
+    module.onSideFileWritten = () => syncSaves();
+    start();
+    // A save restored from the journal reaches browser storage at once.
+    if (hook.saveSource === "journal") syncSaves();
+    started();
+  });
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+}

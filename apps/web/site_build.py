@@ -65,7 +65,8 @@ def stamp_ok(stamp, value):
 
 
 def render_art(art):
-    """Sprites and clips are rendered at build time; none is committed."""
+    """The sprite sheet is rendered at build time; none is committed. (Sounds
+    are made by the page itself: js/sound_synth.js.)"""
     inputs = list((TOP / "tools" / "assets").glob("*")) + list((TOP / "resources" / "Config" / "csv").glob("*.csv"))
     hints = TOP / "tools" / "content" / "sprites.json"
     if hints.exists():
@@ -83,8 +84,6 @@ def render_art(art):
         subprocess.run(["node", str(TOP / "tools" / "assets" / "render_sprites.mjs"), str(art)], check=True)
     else:
         print("site: node_modules missing (run scripts/ensure-deps.sh); no sprites rendered", file=sys.stderr)
-    subprocess.run([sys.executable, str(TOP / "tools" / "assets" / "synth_sounds.py"), str(art / "Sound"),
-                    "--manifest", str(art / "Sound" / "sounds.json")], check=True)
     # Without the pictures the next build must try again, so nothing is stamped.
     if rendered:
         stamp.write_text(key)
@@ -121,7 +120,7 @@ def esbuild():
 
 
 def minify(text, name):
-    """A script as small as it goes, same behaviour (names inside it shortened)."""
+    """A classic script as small as it goes, same behaviour (names inside it shortened)."""
     run = subprocess.run([esbuild(), "--minify", "--target=es2020", "--loader=js", "--log-level=warning",
                           "--sourcefile=" + name], input=text, check=True, capture_output=True, text=True)
     if run.stderr:
@@ -129,47 +128,82 @@ def minify(text, name):
     return run.stdout
 
 
+def bundle(entry):
+    """A module and everything it imports, as one minified module: modules
+    added later are picked up through their imports."""
+    run = subprocess.run([esbuild(), str(entry), "--bundle", "--format=esm", "--minify", "--target=es2020",
+                          "--log-level=warning"], check=True, capture_output=True, text=True)
+    if run.stderr:
+        sys.stderr.write(run.stderr)
+    return run.stdout
+
+
 def put_hashed(stage, name, data):
-    """Writes data under its content-hashed name; returns that name."""
-    target = hashed_name(name, data)
+    """Writes data under its content-hashed name (in name's folder); returns that name."""
+    folder, _, base = name.rpartition("/")
+    target = (folder + "/" if folder else "") + hashed_name(base, data)
+    (stage / target).parent.mkdir(parents=True, exist_ok=True)
     (stage / target).write_bytes(data)
     return target
 
 
-def build_game(bundle, stage):
+def build_game(bundle_dir, stage):
     """The game's three files under hashed names; game.js is told the other two."""
     names = {}
     for name in ("game.wasm", "game.data"):
-        names[name] = put_hashed(stage, name, (bundle / name).read_bytes())
-    js = (bundle / "game.js").read_text()
+        names[name] = put_hashed(stage, name, (bundle_dir / name).read_bytes())
+    js = (bundle_dir / "game.js").read_text()
     for name in ("game.wasm", "game.data"):
         js = replace_once(js, '"%s"' % name, '"%s"' % names[name], "game.js")
     names["game.js"] = put_hashed(stage, "game.js", minify(js, "game.js").encode())
     return names
 
 
-def build_page(src, stage, names):
-    """The page's own scripts under hashed names, and the page pointing at them.
-    Only the scripts the page names are sent; the modules they import are
-    bundled into them."""
+def build_art(art, stage, names):
+    """The sprite sheet (and whatever else the art step made) under hashed names."""
+    for f in sorted(p for p in art.rglob("*") if p.is_file()):
+        rel = "res/" + f.relative_to(art).as_posix()
+        names[rel] = put_hashed(stage, rel, f.read_bytes())
+
+
+def build_scripts(src, stage, names, html):
+    """The page's scripts under hashed names: classic ones minified, a module
+    bundled with all it imports. Only the scripts the page names are sent."""
+    for tag, name in re.findall(r'(<script[^>]*\bsrc="([^"]+)"[^>]*>)', html):
+        if name in names:
+            continue
+        if 'type="module"' in tag:
+            names[name] = put_hashed(stage, name.rsplit("/", 1)[-1], bundle(src / name).encode())
+        else:
+            names[name] = put_hashed(stage, name, minify((src / name).read_text(), name).encode())
+
+
+def build_page(src, stage, names, sizes, version):
+    """index.html pointing at the hashed names, with the list the page reads
+    (the files it fetches itself, their sizes) and early fetches of the two
+    large downloads, so they start with the page instead of after its scripts."""
     html = (src / "index.html").read_text()
     for name in re.findall(r'<script[^>]*\bsrc="([^"]+)"', html):
-        if name not in names:
-            names[name] = put_hashed(stage, name, minify((src / name).read_text(), name).encode())
         html = replace_once(html, 'src="%s"' % name, 'src="%s"' % names[name], "index.html")
+    listed = {}
+    for name in ("game.wasm", "game.data", "res/sprites.json"):
+        if name in names:
+            s = sizes[names[name]]
+            listed[name] = {"url": names[name], "raw": s["raw"], "sent": s["br"]}
+    html = replace_once(html, '<script type="application/json" id="site-files">{}</script>',
+                        '<script type="application/json" id="site-files">%s</script>'
+                        % json.dumps({"version": version, "files": listed}, separators=(",", ":")), "index.html")
+    preload = "\n".join('<link rel="preload" href="%s" as="fetch" crossorigin>' % names[n]
+                        for n in ("game.wasm", "game.data"))
+    html = replace_once(html, "<!--preload-->", preload, "index.html")
     (stage / "index.html").write_text(html)
-    for f in sorted(src.iterdir()):
-        if f.is_file() and f.suffix not in (".js", ".mjs", ".html"):
-            shutil.copy2(f, stage / f.name)
 
 
-def write_worker(src, stage, listing):
-    version = digest_of([stage / f for f in listing], stage)
+def write_worker(src, stage, listing, version):
     sw = (src / "sw.js").read_text()
     sw = replace_once(sw, "__VERSION__", version, "sw.js")
     sw = replace_once(sw, "__FILES__", json.dumps(["./"] + [f for f in listing if f != "index.html"]), "sw.js")
     (stage / "sw.js").write_text(sw)
-    return version
 
 
 def precompress(stage, files):
@@ -208,7 +242,7 @@ def main():
     ap.add_argument("--work", help="cache of rendered art and icons (default: beside the site)")
     ap.add_argument("--reports", help="where bundle-size.json goes (default: beside the site)")
     args = ap.parse_args()
-    src, bundle, out = Path(args.src), Path(args.bundle), Path(args.out)
+    src, bundle_dir, out = Path(args.src), Path(args.bundle), Path(args.out)
     work = Path(args.work) if args.work else out.with_name("site-work")
     reports = Path(args.reports) if args.reports else out.with_name("reports")
 
@@ -219,20 +253,29 @@ def main():
     if stage.exists():
         shutil.rmtree(stage)
     stage.mkdir(parents=True)
-    shutil.copytree(work / "art", stage / "res")
     for _, name, _ in ICONS:
         shutil.copy2(work / "icons" / name, stage / name)
-    names = build_game(bundle, stage)
-    build_page(src, stage, names)
+    for f in sorted(src.iterdir()):
+        if f.is_file() and f.suffix not in (".js", ".mjs", ".html"):
+            shutil.copy2(f, stage / f.name)
+    names = build_game(bundle_dir, stage)
+    build_art(work / "art", stage, names)
+    build_scripts(src, stage, names, (src / "index.html").read_text())
 
+    # Everything but the page and the worker is final: its sizes and the version.
     listing = sorted(p.relative_to(stage).as_posix() for p in stage.rglob("*") if p.is_file())
-    version = write_worker(src, stage, listing)
-    files = listing + ["sw.js"]
-    sizes = precompress(stage, files)
+    sizes = precompress(stage, listing)
+    version = digest_of([stage / f for f in listing] + [src / "index.html", src / "sw.js"], stage)
+    build_page(src, stage, names, sizes, version)
+    # The icons are the browser's, for installing; the worker need not keep them.
+    cached = sorted(f for f in listing + ["index.html"] if not f.endswith(".png"))
+    write_worker(src, stage, cached, version)
+    sizes.update(precompress(stage, ["index.html", "sw.js"]))
     swap_in(stage, out)
+    files = cached + ["sw.js"]
 
     def total(key, only=None):
-        return sum(s[key] for f, s in sizes.items() if only is None or f in only)
+        return sum(sizes[f][key] for f in (files if only is None else only))
     game = {names[n] for n in ("game.wasm", "game.js", "game.data")}
     report = {
         "version": version,
@@ -243,6 +286,7 @@ def main():
         "game_br_bytes": total("br", game),
         "gzip_bytes": total("gzip", game),
         "files": dict(sorted(sizes.items())),
+        "icons_bytes": sum(sizes[f]["raw"] for f in sizes if f.endswith(".png")),
     }
     reports.mkdir(parents=True, exist_ok=True)
     (reports / "bundle-size.json").write_text(json.dumps(report, indent=1) + "\n")

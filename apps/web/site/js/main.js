@@ -6,7 +6,7 @@
 //   layout.js      the canvas's shape, page <-> reference units, game_resize
 //   preferences.js browser preferences told to the game (reduced motion)
 //   renderer.js    drawing the render list            sprites.js  the picture sheet
-//   audio.js       sound clips and loops (music would go here)
+//   audio.js       sound clips and the music loops, made by sound_synth.js
 //   journal.js     the save journal's rules (no browser; node tests them)
 //   saves.js       the save folder, journal writes, syncs (a tab lock would go here)
 //   loop.js        the frame loop: wake, settle, pause/resume, per-frame hooks
@@ -14,7 +14,8 @@
 //   input.js       pointer input on the canvas
 //   dialogs.js     the store confirmation and the save file exchange
 //   probe.js       the hook's scene queries (query, rect, text, active)
-//   worker.js      the service worker registration (an update prompt would go here)
+//   loader.js      the game's download (wasm streamed, data pack) and the splash's progress
+//   worker.js      the service worker: registration, and the update offered at a calm moment
 //
 // A new module (an accessibility layer, say) imports what it needs and is
 // bound here; per-frame work joins through loop.onFrame.
@@ -28,9 +29,10 @@ import { bindLifecycle } from "./lifecycle.js";
 import { keepAwake, onFrame, onReady, wake } from "./loop.js";
 import { bindPreferences } from "./preferences.js";
 import { bindProbe } from "./probe.js";
-import { journalPending, openSaveFolder } from "./saves.js";
+import { loaded, loaderOptions } from "./loader.js";
+import { journalPending, onSaved, openSaveFolder } from "./saves.js";
 import { preloadSprites } from "./sprites.js";
-import { registerWorker } from "./worker.js";
+import { calmMoment, registerWorker } from "./worker.js";
 
 const splash = document.getElementById("splash");
 
@@ -43,9 +45,13 @@ onFrame(() => handleSounds(api.sounds()));
 onFrame(pollStore);
 onFrame(journalPending);
 onFrame(pollFiles);
+onSaved(calmMoment);
 keepAwake(storeIsOpen);
 onReady(() => {
   splash.style.opacity = "0";
+  // The worker fetches every file of the build: after the first screen, so
+  // it never competes with the game's own download.
+  registerWorker();
   // The rest of the pictures load once the first screen is up, so they
   // never compete with the game's own download.
   preloadSprites().then((ok) => { if (ok) wake(); });
@@ -53,6 +59,7 @@ onReady(() => {
 });
 
 function startGame(module) {
+  loaded();
   bind(module);
   // The page's shape and preferences reach the game before it starts.
   tellGame();
@@ -65,10 +72,10 @@ function startGame(module) {
   });
 }
 
-registerWorker();
 // game.js (a classic script before this one) defines createGame.
 window.createGame({
   print: (t) => console.log(t),
   printErr: (t) => console.warn(t),
   onRuntimeReady: null,
+  ...loaderOptions(),
 }).then(startGame).catch(fail);

@@ -74,6 +74,10 @@ export function syncSaves() {
   });
 }
 
+// Called after each finished write (the update offer waits for one).
+const savedHooks = [];
+export const onSaved = (fn) => { savedHooks.push(fn); };
+
 // Every finished write: a new number, the journal (synchronous, so it holds
 // even when the page is gone before the next step), then browser storage.
 function onSaveWritten() {
@@ -84,6 +88,7 @@ function onSaveWritten() {
   const text = readText(FS, SAVE_FILE);
   if (text !== null) storeJournal(saveSeq, text);
   syncSaves();
+  for (const fn of savedHooks) fn();
 }
 
 // Between the periodic writes the journal gets what is waiting for the next

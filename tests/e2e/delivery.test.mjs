@@ -7,6 +7,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import http from "node:http";
+import https from "node:https";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import { chromiumArgs, chromiumPath } from "./support.mjs";
@@ -23,7 +24,11 @@ after(async () => { if (browser) await browser.close(); });
 // One request with exactly these headers, the body left as sent.
 function get(file, headers = {}, method = "GET") {
   return new Promise((ok, bad) => {
-    const req = http.request(new URL(file, URL_), { method, headers }, (res) => {
+    // A path from the root goes as written (no dot segments resolved away).
+    const at = new URL(file.startsWith("/") ? "/" : file, URL_);
+    const where = { protocol: at.protocol, hostname: at.hostname, port: at.port,
+                    path: file.startsWith("/") ? file : at.pathname + at.search };
+    const req = (at.protocol === "https:" ? https : http).request({ ...where, method, headers }, (res) => {
       const chunks = [];
       res.on("data", (c) => chunks.push(c));
       res.on("end", () => ok({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
@@ -104,8 +109,9 @@ test("the server answers like a static host: negotiation, types, ETags", async (
   assert.notEqual(br.headers.etag, plain.headers.etag);
   assert.equal(br.headers.vary, "Accept-Encoding");
   assert.equal((await get(wasm, {}, "HEAD")).headers["content-length"], String(plain.body.length));
+  // Nothing outside the site (a host may call such a path a bad request instead).
   for (const bad of ["/../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd", "/no-such-file.js"])
-    assert.equal((await get(bad)).status, 404, bad);
+    assert.ok([400, 404].includes((await get(bad)).status), bad);
 });
 
 test("the canvas has its size from the first paint and the page does not shift", async () => {

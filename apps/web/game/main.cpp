@@ -13,6 +13,7 @@
 
 #include "WebBridge.h"
 #include "core/GameBoot.h"
+#include "core/sRoot_ConfigManger.h"
 #include "platform/Engine.h"
 #include "platform/FileExchange.h"
 #include "platform/Log.h"
@@ -33,6 +34,15 @@ std::string scratch;
 }  // namespace
 
 extern "C" {
+
+// Before the start, one step of its work a call (a configuration table
+// parsed), so the page can hand the main thread back in between; 0 once
+// nothing is left to do ahead.
+EMSCRIPTEN_KEEPALIVE int game_prepare() {
+  if (started) return 0;
+  platform::Resources::SetRoot("/resources");
+  return sRoot_ConfigManger::Prepare_NextTable() ? 1 : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE void game_start() {
   if (started) return;

@@ -65,11 +65,16 @@ function startGame(module) {
   tellGame();
   bindPreferences();
   bindProbe();
-  openSaveFolder(() => api.start(), () => {
-    bindInput();
-    bindLifecycle();
-    wake();
-  });
+  // The start's work ahead of it, a step a task, so no task holds the page long.
+  const prepare = () => {
+    if (api.prepare()) { setTimeout(prepare, 0); return; }
+    openSaveFolder(() => api.start(), () => {
+      bindInput();
+      bindLifecycle();
+      wake();
+    });
+  };
+  prepare();
 }
 
 // game.js (a classic script before this one) defines createGame.

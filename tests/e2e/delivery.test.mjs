@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import http from "node:http";
 import https from "node:https";
+import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import { chromiumArgs, chromiumPath } from "./support.mjs";
@@ -89,7 +90,8 @@ test("the server answers like a static host: negotiation, types, ETags", async (
     { file: wasm, accept: "gzip", encoding: "gzip", type: "application/wasm" },
     { file: wasm, accept: "br;q=0, gzip;q=1", encoding: "gzip", type: "application/wasm" },
     { file: wasm, accept: "", encoding: undefined, type: "application/wasm" },
-    { file: "manifest.webmanifest", accept: "br", encoding: undefined, type: "application/manifest+json" },
+    { file: "manifest.webmanifest", accept: "br", encoding: "br", type: "application/manifest+json" },
+    { file: "icon-192.png", accept: "br", encoding: undefined, type: "image/png" },
     { file: "sw.js", accept: "br", encoding: "br", type: "text/javascript; charset=utf-8" },
     { file: "./", accept: "gzip", encoding: "gzip", type: "text/html; charset=utf-8" },
   ];
@@ -136,4 +138,30 @@ test("the canvas has its size from the first paint and the page does not shift",
   assert.equal(Math.round(live.width), 390);
   assert.ok(await page.evaluate(() => window.__shift) < 0.1, "layout shift");
   await context.close();
+});
+
+test("the game can be installed: the manifest's PNG icons, its id, a worker in control", async () => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "ninefold-install-"));
+  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), args: chromiumArgs,
+    viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await page.goto(URL_);
+    await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 30000 });
+    await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), null, { timeout: 30000 });
+    assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+    const manifest = JSON.parse((await cdp.send("Page.getAppManifest")).data);
+    assert.ok(manifest.id);
+    for (const [size, purpose] of [["192x192", "any"], ["512x512", "any"], ["192x192", "maskable"], ["512x512", "maskable"]])
+      assert.ok(manifest.icons.some((i) => i.sizes === size && i.purpose === purpose && i.type === "image/png"), size + " " + purpose);
+    const touch = await page.evaluate(() => document.querySelector('link[rel="apple-touch-icon"]').href);
+    const icon = await get(new URL(touch).pathname);
+    assert.equal(icon.headers["content-type"], "image/png");
+    assert.deepEqual([...icon.body.subarray(16, 24)], [0, 0, 0, 180, 0, 0, 0, 180], "apple-touch-icon is 180 x 180");
+    assert.ok(await page.evaluate(() => document.querySelector('meta[name="description"]').content.length > 20));
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
 });

@@ -77,10 +77,13 @@ function startGame(module) {
   prepare();
 }
 
-// game.js (a classic script before this one) defines createGame.
-window.createGame({
+// game.js (a classic script before this one) defines createGame. The splash
+// is painted first: the game's start is long work, and the downloads (begun
+// by the page's preload links) go on meanwhile.
+const createGame = () => window.createGame({
   print: (t) => console.log(t),
   printErr: (t) => console.warn(t),
   onRuntimeReady: null,
   ...loaderOptions(),
 }).then(startGame).catch(fail);
+requestAnimationFrame(() => setTimeout(createGame, 0));

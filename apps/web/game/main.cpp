@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
 #include "platform/SaveStore.h"
+#include "platform/Templates.h"
 #include "platform/Screen.h"
 
 namespace {
@@ -41,7 +43,19 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int game_prepare() {
   if (started) return 0;
   platform::Resources::SetRoot("/resources");
-  return sRoot_ConfigManger::Prepare_NextTable() ? 1 : 0;
+  if (sRoot_ConfigManger::Prepare_NextTable()) return 1;
+  // Then the panels' templates (the login tap builds them all).
+  static std::vector<std::string> templates;
+  static bool listed = false;
+  if (!listed) {
+    listed = true;
+    GameBoot::RegisterComponents();
+    for (const std::string& name : platform::Resources::ListFolder("Prefabs/UI")) templates.push_back("Prefabs/UI/" + name);
+  }
+  if (templates.empty()) return 0;
+  platform::Templates::Prepare(templates.back());
+  templates.pop_back();
+  return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void game_start() {

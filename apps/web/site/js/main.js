@@ -65,9 +65,11 @@ function startGame(module) {
   tellGame();
   bindPreferences();
   bindProbe();
-  // The start's work ahead of it, a step a task, so no task holds the page long.
+  // The start's work ahead of it, in tasks of a few steps, so no task holds
+  // the page long.
   const prepare = () => {
-    if (api.prepare()) { setTimeout(prepare, 0); return; }
+    const until = performance.now() + 8;
+    while (api.prepare()) if (performance.now() > until) { setTimeout(prepare, 0); return; }
     openSaveFolder(() => api.start(), () => {
       bindInput();
       bindLifecycle();

@@ -1,7 +1,7 @@
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 
 #include "battle/BattleComponents.h"
-#include "core/CoreComponents.h"
+#include "app/CoreComponents.h"
 #include "items/ItemsComponents.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"

@@ -59,11 +59,14 @@ export function loaderOptions() {
   const wasm = files["game.wasm"];
   if (wasm && typeof WebAssembly.instantiateStreaming === "function") {
     options.instantiateWasm = (imports, receive) => {
-      fetch(wasm.url, { credentials: "same-origin" })
-        .then((r) => {
-          if (!r.ok) throw new Error("could not load the game (" + r.status + ")");
-          return WebAssembly.instantiateStreaming(counted(r, wasm.raw, (s) => { got.wasm = s; show(); }), imports);
-        })
+      const streamed = () => fetch(wasm.url, { credentials: "same-origin" }).then((r) => {
+        if (!r.ok) throw new Error("could not load the game (" + r.status + ")");
+        return WebAssembly.instantiateStreaming(counted(r, wasm.raw, (s) => { got.wasm = s; show(); }), imports);
+      });
+      // A host that sends the wasm with another type cannot stream it: load it whole.
+      const whole = () => fetch(wasm.url, { credentials: "same-origin" })
+        .then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports));
+      streamed().catch((e) => { console.warn("streaming the game failed, loading it whole: " + e); return whole(); })
         .then((result) => { got.wasm = 1; show(); receive(result.instance, result.module); })
         .catch(fail);
       return {};

@@ -27,7 +27,7 @@
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
 #include "player/Attribute_Manager.h"
-#include "player/IFeedbackView.h"
+#include "core/IFeedbackView.h"
 #include "player/Player_Data.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
@@ -294,7 +294,8 @@ void sBattleCard_Logic::CreateCell(Card_Data& _card_Data) {
     SetText(value, KindName(kind));
     SetActive(cell, "Status_Gold", false);
   }
-  for (const char* path : {"Image_BossIcon", "Slider_HealthBar", "Image_Monstericon", "Lv", "Text_MonsterName"})
+  for (const char* path :
+       {"Image_BossIcon", "Slider_HealthBar", "Image_Monstericon", "Lv", "Text_MonsterName", "Threat", "Text_Forecast"})
     SetActive(cell, path, false);
   SetText(LabelAt(cell, "Art/Glyph"), KindGlyph(kind));
   if (platform::Node* icon = cell->Find("Image_cardicon"))

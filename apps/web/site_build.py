@@ -279,7 +279,7 @@ def main():
     game = {names[n] for n in ("game.wasm", "game.js", "game.data")}
     report = {
         "version": version,
-        "first_visit_files": len(files),
+        "first_visit": files,
         "first_visit_bytes": total("raw"),
         "first_visit_gzip_bytes": total("gzip"),
         "first_visit_br_bytes": total("br"),

@@ -51,7 +51,7 @@ tools=(
   "generate.py|${py[*]} $top/tools/content/generate.py"
   "validate.py|${py[*]} $top/tools/content/validate.py"
   "curves.py|${py[*]} $top/tools/content/curves.py"
-  "synth_sounds.py|${py[*]} $top/tools/assets/synth_sounds.py"
+  "serve.py|${py[*]} $top/apps/web/serve.py"
   "render_sprites.mjs|node $top/tools/assets/render_sprites.mjs"
   "dungeon-sim|$build/apps/sim/dungeon-sim"
   "game-soak|$build/apps/soak/game-soak"

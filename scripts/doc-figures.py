@@ -103,7 +103,7 @@ def two_months(runs, _):
 
 
 def bundle(_, args):
-    for rel in ("build/web/bundle-size.json", "build/web/site/bundle-size.json"):
+    for rel in ("build/web/reports/bundle-size.json", "build/web/bundle-size.json", "build/web/site/bundle-size.json"):
         path = os.path.join(args.web, rel) if not os.path.isabs(rel) else rel
         if os.path.exists(path):
             with open(path) as f:

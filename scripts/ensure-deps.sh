@@ -5,7 +5,8 @@ set -euo pipefail
 
 need_pkgs=()
 for pkg in cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-           nlohmann-json3-dev libpugixml-dev emscripten node-acorn nodejs npm python3 chromium; do
+           nlohmann-json3-dev libpugixml-dev emscripten node-acorn nodejs npm python3 chromium \
+           librsvg2-bin qrencode; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     need_pkgs+=("$pkg")
   fi

@@ -57,8 +57,36 @@ bool sRoot_ConfigManger::ReadXmlData(std::string_view _xmlpathName) {
   return true;
 }
 
+namespace {
+// Tables parsed ahead of the start, by name, and the names already tried;
+// LoadCsvData takes them out.
+struct PreparedTables {
+  std::map<std::string, CsvTable, std::less<>> tables;
+  std::set<std::string, std::less<>> tried;
+};
+PreparedTables& Prepared() {
+  static PreparedTables prepared;
+  return prepared;
+}
+}  // namespace
+
+bool sRoot_ConfigManger::Prepare_NextTable() {
+  for (const std::string& name : platform::Resources::ListFolder(kCsvFolder)) {
+    if (!Prepared().tried.insert(name).second) continue;
+    // An unreadable table is left to LoadCsvData, which reports it.
+    if (const auto text = platform::Resources::LoadText(std::string(kCsvFolder) + "/" + name))
+      Prepared().tables.insert_or_assign(name, Data_LoadCSV::CsvToList(*text));
+    return true;
+  }
+  return false;
+}
+
 void sRoot_ConfigManger::LoadCsvData() {
   for (const std::string& name : platform::Resources::ListFolder(kCsvFolder)) {
+    if (auto ready = Prepared().tables.extract(name)) {
+      StoreTable(name, std::move(ready.mapped()));
+      continue;
+    }
     const std::string path = std::string(kCsvFolder) + "/" + name;
     const std::optional<std::string> text = platform::Resources::LoadText(path);
     if (!text) {
@@ -67,13 +95,18 @@ void sRoot_ConfigManger::LoadCsvData() {
     }
     AddTable(name, *text);
   }
+  Prepared() = PreparedTables{};
 }
 
 void sRoot_ConfigManger::AddTable(std::string name, std::string_view text) {
+  StoreTable(std::move(name), Data_LoadCSV::CsvToList(text));
+}
+
+void sRoot_ConfigManger::StoreTable(std::string name, CsvTable parsed) {
   // The index keeps what a scan from the top would find: the first row of an
   // id (header included) and the first header cell of a name. Its keys view
   // the stored table's own text, so the table is stored first.
-  const auto stored = csv_ConifgData.insert_or_assign(name, Data_LoadCSV::CsvToList(text)).first;
+  const auto stored = csv_ConifgData.insert_or_assign(name, std::move(parsed)).first;
   const CsvTable& table = stored->second;
   TableIndex index;
   index.rowById.reserve(table.size());

@@ -39,6 +39,12 @@ class sRoot_ConfigManger : public platform::Behaviour {
   // Parses `text` and stores it as table `name` (replacing one of that name).
   void AddTable(std::string name, std::string_view text);
 
+  // Start-up in small steps: parses the next table of "Config/csv" that is
+  // not parsed yet and keeps it for LoadCsvData, which then takes it instead
+  // of parsing it again. False once every table is parsed. The web page calls
+  // it a table per task before the start, so no step holds the page up long.
+  static bool Prepare_NextTable();
+
   // Rows of the table, header included (0 for an unknown table, with one error log per table).
   int Get_CsvMaxRow(std::string_view csvName);
   // Whether the table has a data row (below the header) whose first cell is id
@@ -61,6 +67,7 @@ class sRoot_ConfigManger : public platform::Behaviour {
     std::unordered_map<std::string_view, std::size_t> columnByName;  // header cell -> first index
   };
   void ReportMissingTable(std::string_view name);
+  void StoreTable(std::string name, CsvTable table);
 
   std::map<std::string, TableIndex, std::less<>> index_;
   std::set<std::string, std::less<>> missingReported_;

@@ -1,6 +1,7 @@
 #include "platform/Audio.h"
 
 #include <algorithm>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -21,12 +22,17 @@ struct AudioState {
   PathManifest clips{"Manifest/sounds"};
   bool muted = false;
   float volume = 1.0f;
+  float musicVolume = 1.0f;
+  // What each looping source is set to: clip and its own volume.
+  std::map<std::string, std::pair<std::string, float>, std::less<>> loops;
   AudioState() {
     Engine::AddResetHook([this] {
       pending.clear();
       history.clear();
+      loops.clear();
       muted = false;
       volume = 1.0f;
+      musicVolume = 1.0f;
     });
   }
 };
@@ -53,6 +59,16 @@ const char* OpName(AudioOp op) {
   return "play";
 }
 
+// Tells the front end what every remembered loop should do now.
+void SendLoops() {
+  AudioState& s = State();
+  for (const auto& [source, loop] : s.loops) {
+    const float level = loop.second * s.musicVolume;
+    if (s.muted || level <= 0.0f) Push({AudioOp::Stop, "", source, 0.0f, {}});
+    else Push({AudioOp::Loop, loop.first, source, level, {}});
+  }
+}
+
 }  // namespace
 
 nlohmann::json AudioRequest::ToJson() const {
@@ -70,16 +86,40 @@ void Audio::PlayOneShot(std::string_view clip, Vec3 at) {
 }
 
 void Audio::PlayLoop(std::string_view source, std::string_view clip, float volume) {
-  if (State().muted || !ClipExists(clip)) return;
-  Push({AudioOp::Loop, std::string(clip), std::string(source), std::clamp(volume, 0.0f, 1.0f) * State().volume, {}});
+  if (!ClipExists(clip)) return;
+  AudioState& s = State();
+  const float own = std::clamp(volume, 0.0f, 1.0f);
+  auto& loop = s.loops[std::string(source)];
+  loop = {std::string(clip), own};
+  if (s.muted || own * s.musicVolume <= 0.0f) return;
+  Push({AudioOp::Loop, std::string(clip), std::string(source), own * s.musicVolume, {}});
 }
 
-void Audio::SetMuted(bool muted) { State().muted = muted; }
+void Audio::SetMuted(bool muted) {
+  if (State().muted == muted) return;
+  State().muted = muted;
+  SendLoops();
+}
 bool Audio::Muted() { return State().muted; }
 void Audio::SetVolume(float volume) { State().volume = std::clamp(volume, 0.0f, 1.0f); }
 float Audio::Volume() { return State().volume; }
+void Audio::SetMusicVolume(float volume) {
+  const float v = std::clamp(volume, 0.0f, 1.0f);
+  if (State().musicVolume == v) return;
+  State().musicVolume = v;
+  SendLoops();
+}
+float Audio::MusicVolume() { return State().musicVolume; }
 
-void Audio::Stop(std::string_view source) { Push({AudioOp::Stop, "", std::string(source), 0.0f, {}}); }
+std::string Audio::Looping(std::string_view source) {
+  const auto it = State().loops.find(source);
+  return it == State().loops.end() ? std::string() : it->second.first;
+}
+
+void Audio::Stop(std::string_view source) {
+  if (const auto it = State().loops.find(source); it != State().loops.end()) State().loops.erase(it);
+  Push({AudioOp::Stop, "", std::string(source), 0.0f, {}});
+}
 
 bool Audio::ClipExists(std::string_view clip) {
   if (clip.empty()) return false;

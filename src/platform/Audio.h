@@ -31,16 +31,24 @@ class Audio {
   // Once, overlapping whatever plays. An unknown clip plays nothing.
   static void PlayOneShot(std::string_view clip, Vec3 at = {});
   // Sets the clip on a named source and loops it, replacing what it played.
+  // Loops are music: the music volume scales them, not the effects volume.
+  // The loop is remembered, so muting stops it and unmuting (or a new music
+  // volume) sends it again; a front end that already plays that clip on that
+  // source only takes the new volume.
   static void PlayLoop(std::string_view source, std::string_view clip, float volume = 1.0f);
   static void Stop(std::string_view source);
 
   // The player's sound setting: muted, nothing is queued from the next
-  // request on; the volume (0..1) scales every request. Both go back to
-  // on and full at an engine reset.
+  // request on and loops stop; the volume (0..1) scales every one-shot, the
+  // music volume every loop. All go back to on and full at an engine reset.
   static void SetMuted(bool muted);
   static bool Muted();
   static void SetVolume(float volume);
   static float Volume();
+  static void SetMusicVolume(float volume);
+  static float MusicVolume();
+  // The clip a source is set to loop (played or held back by mute), or empty.
+  static std::string Looping(std::string_view source);
 
   static bool ClipExists(std::string_view clip);
   static std::vector<std::string> ClipNames();

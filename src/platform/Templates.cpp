@@ -399,6 +399,8 @@ class Builder {
 
 }  // namespace
 
+bool Templates::Prepare(std::string_view path) { return LoadPrepared(path, "") != nullptr; }
+
 Node* Templates::Instantiate(std::string_view path, Node* parent) {
   if (!parent) parent = Engine::Root();
   if (parent->IsDestroyed()) {

@@ -28,6 +28,11 @@ class Templates {
   static std::shared_ptr<Node> BuildDetached(const nlohmann::json& description, std::string_view source,
                                              std::string_view pointer = "");
 
+  // Reads and prepares a template ahead of its first use, so a start-up can
+  // do it in small steps (the web page: one template a task). False when it
+  // is missing or broken, logged as a use would log it.
+  static bool Prepare(std::string_view path);
+
   // Parsed templates are cached until the resources change; this drops them.
   static void ClearCache();
 };

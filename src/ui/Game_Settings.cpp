@@ -17,6 +17,7 @@ namespace {
 struct SettingsState {
   bool soundOn = true;
   int volume = 100;
+  int musicVolume = Game_Settings::DefaultMusicVolume;
   std::optional<bool> reducedMotion;  // unset: the device decides
   Game_Settings::NumberStyle numbers = Game_Settings::NumberStyle::Full;
 };
@@ -38,6 +39,7 @@ void RedrawCounters() {
 
 bool Game_Settings::Sound_On() { return State().soundOn; }
 int Game_Settings::Volume() { return State().volume; }
+int Game_Settings::Music_Volume() { return State().musicVolume; }
 bool Game_Settings::Reduced_Motion() {
   return State().reducedMotion.value_or(platform::Motion::SystemPrefersReduced());
 }
@@ -51,6 +53,12 @@ void Game_Settings::Set_SoundOn(bool on) {
 
 void Game_Settings::Set_Volume(int percent) {
   State().volume = std::clamp(percent / 10 * 10, 0, 100);
+  Apply();
+  Write();
+}
+
+void Game_Settings::Set_MusicVolume(int percent) {
+  State().musicVolume = std::clamp(percent / 10 * 10, 0, 100);
   Apply();
   Write();
 }
@@ -77,6 +85,7 @@ std::filesystem::path Game_Settings::File() { return platform::Paths::DataFolder
 void Game_Settings::Apply() {
   platform::Audio::SetMuted(!State().soundOn);
   platform::Audio::SetVolume(static_cast<float>(State().volume) / 100.0f);
+  platform::Audio::SetMusicVolume(static_cast<float>(State().musicVolume) / 100.0f);
   platform::Motion::SetReduced(Reduced_Motion());
 }
 
@@ -86,6 +95,7 @@ void Game_Settings::Load() {
   if (store.FileExists()) {
     if (const auto v = store.LoadInt("SoundOn")) State().soundOn = *v != 0;
     if (const auto v = store.LoadInt("Volume")) State().volume = std::clamp(*v / 10 * 10, 0, 100);
+    if (const auto v = store.LoadInt("MusicVolume")) State().musicVolume = std::clamp(*v / 10 * 10, 0, 100);
     if (const auto v = store.LoadInt("ReducedMotion")) State().reducedMotion = *v != 0;
     if (const auto v = store.LoadString("Numbers")) State().numbers = *v == "short" ? NumberStyle::Short : NumberStyle::Full;
   }
@@ -97,6 +107,7 @@ void Game_Settings::Write() {
   store.BeginBatch();
   store.SaveInt("SoundOn", State().soundOn ? 1 : 0);
   store.SaveInt("Volume", State().volume);
+  store.SaveInt("MusicVolume", State().musicVolume);
   if (State().reducedMotion) store.SaveInt("ReducedMotion", *State().reducedMotion ? 1 : 0);
   store.SaveString("Numbers", State().numbers == NumberStyle::Short ? "short" : "full");
   store.EndBatch();

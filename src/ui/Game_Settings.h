@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings, kept beside the save in "Settings.json" of the data
-// folder (never in the save record): sound on or off and its volume, reduced
+// folder (never in the save record): sound on or off, the effects volume and
+// the music volume, reduced
 // motion, and how counters write balances. Each change is written at once
 // and applied at once (the platform's audio and motion switches, the counters).
 #include <cstdint>
@@ -14,9 +15,13 @@ class Game_Settings {
 
   static bool Sound_On();
   static void Set_SoundOn(bool on);
-  // 0..100 in steps of 10.
+  // The effects volume, 0..100 in steps of 10.
   static int Volume();
   static void Set_Volume(int percent);
+  // The music volume, likewise; music starts quieter than the effects.
+  static constexpr int DefaultMusicVolume = 60;
+  static int Music_Volume();
+  static void Set_MusicVolume(int percent);
   // Until the player chooses, the device's preference.
   static bool Reduced_Motion();
   static void Set_ReducedMotion(bool reduced);

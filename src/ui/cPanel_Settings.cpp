@@ -54,6 +54,8 @@ void cPanel_Settings::OnCreate() {
   Wire("Card/Page_Settings/Button_Sound", [this] { Button_Sound(); });
   Wire("Card/Page_Settings/Button_VolumeDown", [this] { Button_Volume(-10); });
   Wire("Card/Page_Settings/Button_VolumeUp", [this] { Button_Volume(10); });
+  Wire("Card/Page_Settings/Button_MusicDown", [this] { Button_Music(-10); });
+  Wire("Card/Page_Settings/Button_MusicUp", [this] { Button_Music(10); });
   Wire("Card/Page_Settings/Button_Motion", [this] { Button_Motion(); });
   Wire("Card/Page_Settings/Button_Numbers", [this] { Button_Numbers(); });
   Wire("Card/Page_Settings/Button_Export", [this] { Button_Export(); });
@@ -95,7 +97,8 @@ void cPanel_Settings::Show_Page(int page) {
 
 void cPanel_Settings::Refresh_Settings() {
   SetText("Card/Page_Settings/Button_Sound/Text", "Sound: " + OnOff(Game_Settings::Sound_On()));
-  SetText("Card/Page_Settings/Text_Volume", "Volume " + std::to_string(Game_Settings::Volume()) + "%");
+  SetText("Card/Page_Settings/Text_Volume", "Effects " + std::to_string(Game_Settings::Volume()) + "%");
+  SetText("Card/Page_Settings/Text_Music", "Music " + std::to_string(Game_Settings::Music_Volume()) + "%");
   SetText("Card/Page_Settings/Button_Motion/Text", "Reduced motion: " + OnOff(Game_Settings::Reduced_Motion()));
   SetText("Card/Page_Settings/Button_Numbers/Text",
           std::string("Numbers: ") + (Game_Settings::Numbers() == Game_Settings::NumberStyle::Short ? "1.2M" : "1,234,567"));
@@ -110,6 +113,11 @@ void cPanel_Settings::Button_Sound() {
 
 void cPanel_Settings::Button_Volume(int step) {
   Game_Settings::Set_Volume(Game_Settings::Volume() + step);
+  Refresh_Settings();
+}
+
+void cPanel_Settings::Button_Music(int step) {
+  Game_Settings::Set_MusicVolume(Game_Settings::Music_Volume() + step);
   Refresh_Settings();
 }
 

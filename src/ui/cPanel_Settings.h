@@ -1,5 +1,5 @@
 #pragma once
-// The settings screen, a second-level panel inside the castle: sound, volume,
+// The settings screen, a second-level panel inside the castle: sound, effects and music volume,
 // reduced motion and number style; export and import of the save; the rolling
 // backups with a confirmed restore; the player's statistics. Three pages
 // under three tabs.
@@ -27,6 +27,7 @@ class cPanel_Settings : public IPanel {
   void Show_Page(int page);
   void Button_Sound();
   void Button_Volume(int step);
+  void Button_Music(int step);
   void Button_Motion();
   void Button_Numbers();
   void Button_Export();

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Audio.h"
+#include "ui/Game_Music.h"
 
 sRoot_SoundManger* sRoot_SoundManger::instance = nullptr;
 
@@ -20,6 +21,7 @@ void sRoot_SoundManger::Awake() {
 
 void sRoot_SoundManger::Update() {
   if (!initialised_) Init();
+  Game_Music::Follow(*this);
 }
 
 void sRoot_SoundManger::OnDestroy() { Unpublish(); }
@@ -46,6 +48,10 @@ void sRoot_SoundManger::AudioPlay_AtPoint(const std::string& _AudioId) {
   const auto it = audiolist.find(_AudioId);
   if (it == audiolist.end()) return;
   platform::Audio::PlayOneShot(it->second, AudioSourcePos);
+}
+
+std::string sRoot_SoundManger::Music_Clip() const {
+  return music.empty() ? std::string() : platform::Audio::Looping(music);
 }
 
 void sRoot_SoundManger::AudioPlay_Loop(const std::string& _AudioId) {

@@ -30,6 +30,8 @@ class sRoot_SoundManger : public platform::Behaviour, public ISoundView {
   void AudioPlay_AtPoint(const std::string& _AudioId) override;
   // The clip looping on the camera's source at volume 1.
   void AudioPlay_Loop(const std::string& _AudioId);
+  // The clip the camera's source is set to loop, or empty.
+  std::string Music_Clip() const;
 
   bool IsReady() const { return initialised_; }
 

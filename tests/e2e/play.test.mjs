@@ -245,7 +245,8 @@ test("after the first visit the game starts without a network", async () => {
     const cache = await caches.open(keys[0]);
     const sw = await (await fetch("sw.js", { cache: "no-store" })).text();
     const listed = JSON.parse(/const FILES = (\[.*?\]);/s.exec(sw)[1]);
-    return listed.length > 10 && (await cache.keys()).length >= listed.length && Boolean(await cache.match("res/sprites.json"));
+    const sheet = listed.find((f) => /^res\/sprites\.[0-9a-f]+\.json$/.test(f));
+    return listed.length >= 8 && (await cache.keys()).length >= listed.length && Boolean(sheet && await cache.match(sheet));
   }), "the offline cache");
   await context.setOffline(true);
   try {

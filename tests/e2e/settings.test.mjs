@@ -118,6 +118,32 @@ test("mute silences the next sound, and sound comes back when it is on", async (
   await g.context.close();
 });
 
+test("the music has its own volume, kept across a reload; silent until a touch, stopped by mute", async () => {
+  const g = await freshPage();
+  const music = () => g.hook("music");
+  // Asked for from the start, but nothing plays before the first touch.
+  await g.until(async () => (await music()).clip === "music_1", "the first family's loop");
+  assert.equal((await music()).playing, false, "music before any touch");
+  await g.openSettings();
+  for (let i = 0; i < 3; i++) await g.tap(PAGE + "Button_MusicDown");
+  assert.equal(await g.text(PAGE + "Text_Music"), "Music 30%");
+  assert.equal(await g.text(PAGE + "Text_Volume"), "Effects 100%");
+  await g.until(async () => (await music()).playing, "the loop playing after the touches");
+  assert.ok(Math.abs((await music()).volume - 0.3) < 0.01);
+
+  await g.page.reload();
+  await g.page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  await g.until(async () => Math.abs((await music()).volume - 0.3) < 0.01, "the kept music volume");
+  assert.equal((await music()).playing, false, "music after a reload before any touch");
+  await g.openSettings();
+  assert.equal(await g.text(PAGE + "Text_Music"), "Music 30%");
+  await g.until(async () => (await music()).playing, "the loop playing again");
+  // Mute stops the music too.
+  await g.tap(PAGE + "Button_Sound");
+  await g.until(async () => !(await music()).playing && (await music()).clip === "", "the music stopped by mute");
+  await g.context.close();
+});
+
 test("export, then import on a fresh profile; a broken import changes nothing; a restore brings back the older layer", async () => {
   // Profile A: its save, made to hold progress, goes in as pasted text and out as a file.
   const a = await freshPage();

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "WebBridge.h"
 #include "app/GameBoot.h"
+#include "core/sRoot_ConfigManger.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/FileExchange.h"
@@ -22,6 +24,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
 #include "platform/SaveStore.h"
+#include "platform/Templates.h"
 #include "platform/Screen.h"
 
 namespace {
@@ -34,6 +37,27 @@ std::string scratch;
 }  // namespace
 
 extern "C" {
+
+// Before the start, one step of its work a call (a configuration table
+// parsed), so the page can hand the main thread back in between; 0 once
+// nothing is left to do ahead.
+EMSCRIPTEN_KEEPALIVE int game_prepare() {
+  if (started) return 0;
+  platform::Resources::SetRoot("/resources");
+  if (sRoot_ConfigManger::Prepare_NextTable()) return 1;
+  // Then the panels' templates (the login tap builds them all).
+  static std::vector<std::string> templates;
+  static bool listed = false;
+  if (!listed) {
+    listed = true;
+    GameBoot::RegisterComponents();
+    for (const std::string& name : platform::Resources::ListFolder("Prefabs/UI")) templates.push_back("Prefabs/UI/" + name);
+  }
+  if (templates.empty()) return 0;
+  platform::Templates::Prepare(templates.back());
+  templates.pop_back();
+  return 1;
+}
 
 EMSCRIPTEN_KEEPALIVE void game_start() {
   if (started) return;

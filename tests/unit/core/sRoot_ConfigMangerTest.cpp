@@ -124,3 +124,26 @@ TEST_F(ConfigFixture, LanguageChangedReachesSubscribersOnly) {
 }
 
 }  // namespace
+
+TEST(ConfigPrepared, TablesParsedAheadAreTheTablesALoadWouldRead) {
+  const auto names = platform::Resources::ListFolder("Config/csv");
+  ASSERT_GE(names.size(), 10u);
+  std::size_t steps = 0;
+  while (sRoot_ConfigManger::Prepare_NextTable()) ASSERT_LE(++steps, names.size());
+  EXPECT_EQ(steps, names.size());
+  EXPECT_FALSE(sRoot_ConfigManger::Prepare_NextTable());  // nothing left, and it says so again
+
+  sRoot_ConfigManger ahead, plain;
+  ahead.LoadCsvData();  // takes the parsed tables
+  plain.LoadCsvData();  // parses them itself: nothing is left over from the steps
+  ASSERT_EQ(ahead.csv_ConifgData.size(), plain.csv_ConifgData.size());
+  for (const auto& [name, table] : plain.csv_ConifgData) {
+    ASSERT_EQ(ahead.csv_ConifgData.at(name).size(), table.size()) << name;
+    const int lastId = std::stoi(std::string(table[table.size() - 1][0]));
+    const std::string column(table[0][table[0].size() - 1]);
+    EXPECT_EQ(ahead.GetDataByIDAndName(name, lastId, column), plain.GetDataByIDAndName(name, lastId, column)) << name;
+  }
+  // A later start prepares again from the beginning.
+  EXPECT_TRUE(sRoot_ConfigManger::Prepare_NextTable());
+  sRoot_ConfigManger().LoadCsvData();
+}

@@ -66,6 +66,31 @@ TEST_F(ServicesTest, SoundRequestsAreQueuedForTheFrontEndAndKeptForTests) {
   EXPECT_TRUE(Audio::History().empty());
 }
 
+TEST_F(ServicesTest, ALoopIsMusicItStopsWhenMutedAndComesBackAtTheMusicVolume) {
+  Audio::SetVolume(0.5f);
+  Audio::SetMusicVolume(0.4f);
+  Audio::PlayLoop("music", "Gem", 0.5f);
+  Audio::PlayOneShot("Clicked");
+  Audio::SetMuted(true);
+  Audio::PlayLoop("music", "Clicked");  // remembered while muted, not sent
+  Audio::SetMuted(false);
+  Audio::SetMusicVolume(0.0f);
+  Audio::SetMusicVolume(0.0f);  // no change, nothing sent
+  const auto taken = Audio::TakeRequests();
+  ASSERT_EQ(taken.size(), 5u);
+  EXPECT_EQ(taken[0].clip, "Gem");
+  EXPECT_FLOAT_EQ(taken[0].volume, 0.2f);  // its own half of the music's 40 %
+  EXPECT_FLOAT_EQ(taken[1].volume, 0.5f);  // one-shots: the effects volume
+  EXPECT_EQ(taken[2].op, AudioOp::Stop);
+  EXPECT_EQ(taken[3].op, AudioOp::Loop);
+  EXPECT_EQ(taken[3].clip, "Clicked");
+  EXPECT_FLOAT_EQ(taken[3].volume, 0.4f);
+  EXPECT_EQ(taken[4].op, AudioOp::Stop);
+  EXPECT_EQ(Audio::Looping("music"), "Clicked");
+  Audio::Stop("music");
+  EXPECT_EQ(Audio::Looping("music"), "");
+}
+
 TEST_F(ServicesTest, AnalyticsAnswersOnALaterFrameAndWritesEventLines) {
   const TempFolder temp("analytics");
   const auto folder = temp.Path() / "data";  // made by the first event

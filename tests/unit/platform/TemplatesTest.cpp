@@ -217,6 +217,19 @@ TEST_F(TemplatesTest, RepeatedBuildsMatchTheFirstTreeAndErrors) {
   }
 }
 
+TEST_F(TemplatesTest, APreparedTemplateReportsItsFaultsWhenBuiltNotWhenPrepared) {
+  Resources::Override("Prefabs/UI/T", R"({"children": [{"name": "A"}], "components": [{"type": "sNope_Logic"}]})");
+  EXPECT_TRUE(Templates::Prepare("Prefabs/UI/T"));
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_FALSE(Templates::Prepare("Prefabs/UI/Missing"));  // reported as a use would
+  EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, "template not found: Prefabs/UI/Missing"));
+  log.Clear();
+  Node* node = Templates::Instantiate("Prefabs/UI/T", nullptr);
+  ASSERT_NE(node, nullptr);
+  EXPECT_NE(node->Find("A"), nullptr);
+  EXPECT_TRUE(log.ContainsSubstring(platform::LogLevel::Error, "unknown component type \"sNope_Logic\""));
+}
+
 TEST_F(TemplatesTest, ComponentTypesRegisteredAfterAFirstBuildAreFound) {
   Resources::Override("Prefabs/UI/T", R"({"components": [{"type": "sLate_Logic"}]})");
   Node* before = Templates::Instantiate("Prefabs/UI/T", nullptr);

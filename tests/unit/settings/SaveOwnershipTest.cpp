@@ -114,6 +114,9 @@ TEST_F(SaveOwnership, SettingsApplyAtOnceAndOutliveARestart) {
   EXPECT_EQ(game.Text(kGold), "100K");
   ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_VolumeDown"));
   ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_VolumeDown"));
+  // The music volume is its own: down from 60 to 30, the effects stay at 80.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_MusicDown"));
+  EXPECT_EQ(game.Text(std::string(kPage) + "Text_Music"), "Music 30%");
   const bool reducedBefore = platform::Motion::Reduced();
   ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_Motion"));
   EXPECT_NE(platform::Motion::Reduced(), reducedBefore);
@@ -124,10 +127,12 @@ TEST_F(SaveOwnership, SettingsApplyAtOnceAndOutliveARestart) {
   ASSERT_TRUE(game.Restart());
   EXPECT_TRUE(platform::Audio::Muted());
   EXPECT_FLOAT_EQ(platform::Audio::Volume(), 0.8f);
+  EXPECT_FLOAT_EQ(platform::Audio::MusicVolume(), 0.3f);
   EXPECT_EQ(platform::Motion::Reduced(), !reducedBefore);
   LoginAndOpenSettings(game);
   EXPECT_EQ(game.Text(kGold), "100K");
-  EXPECT_EQ(game.Text(std::string(kPage) + "Text_Volume"), "Volume 80%");
+  EXPECT_EQ(game.Text(std::string(kPage) + "Text_Volume"), "Effects 80%");
+  EXPECT_EQ(game.Text(std::string(kPage) + "Text_Music"), "Music 30%");
 
   // Sound back on: the next tap is heard, at the chosen volume.
   ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_Sound"));
@@ -136,6 +141,44 @@ TEST_F(SaveOwnership, SettingsApplyAtOnceAndOutliveARestart) {
   EXPECT_EQ(platform::Audio::History().back().clip, "Clicked");
   EXPECT_FLOAT_EQ(platform::Audio::History().back().volume, 0.8f);
   EXPECT_EQ(game.Text(kGold), "100,000");
+}
+
+TEST_F(SaveOwnership, MusicFollowsTheLayerMuteAndTheMusicVolume) {
+  GameHarness game;
+  ASSERT_TRUE(game.Boot());
+  game.Frame();
+  // The first family's loop from the start, at the default music volume.
+  auto lastLoop = [] {
+    const auto& h = platform::Audio::History();
+    for (auto it = h.rbegin(); it != h.rend(); ++it)
+      if (it->op != platform::AudioOp::Play) return *it;
+    return platform::AudioRequest{};
+  };
+  EXPECT_EQ(lastLoop().op, platform::AudioOp::Loop);
+  EXPECT_EQ(lastLoop().clip, "music_1");
+  EXPECT_FLOAT_EQ(lastLoop().volume, 0.6f);
+  LoginAndOpenSettings(game);
+
+  // Muted, the music stops; on again, the same loop comes back.
+  ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_Sound"));
+  EXPECT_EQ(lastLoop().op, platform::AudioOp::Stop);
+  ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_Sound"));
+  EXPECT_EQ(lastLoop().clip, "music_1");
+  // Louder music leaves the effects where they were.
+  ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_MusicUp"));
+  EXPECT_FLOAT_EQ(lastLoop().volume, 0.7f);
+  EXPECT_FLOAT_EQ(platform::Audio::Volume(), 1.0f);
+  // At 0 % the loop stops rather than playing silently.
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_MusicDown"));
+  EXPECT_EQ(game.Text(std::string(kPage) + "Text_Music"), "Music 0%");
+  EXPECT_EQ(lastLoop().op, platform::AudioOp::Stop);
+  ASSERT_TRUE(game.Tap(std::string(kPage) + "Button_MusicUp"));
+
+  // A deeper layer in another family of zones changes the loop.
+  Record().NowDungeon = 9001500;
+  game.Frame();
+  EXPECT_EQ(lastLoop().clip, "music_3");
+  EXPECT_FLOAT_EQ(lastLoop().volume, 0.1f);
 }
 
 TEST_F(SaveOwnership, ExportThenImportOnAFreshGameBringsEverythingOver) {

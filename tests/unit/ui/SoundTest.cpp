@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Audio.h"
 #include "platform/Button.h"
+#include "ui/Game_Music.h"
 #include "UiFixture.h"
 
 namespace {
@@ -15,7 +18,7 @@ class Sound : public UiTest {
   static std::vector<std::string> Played() {
     std::vector<std::string> out;
     for (const platform::AudioRequest& r : platform::Audio::History())
-      out.push_back(std::string(r.op == platform::AudioOp::Loop ? "loop:" : "") + r.clip);
+      if (r.clip.rfind("music_", 0) != 0) out.push_back(std::string(r.op == platform::AudioOp::Loop ? "loop:" : "") + r.clip);
     return out;
   }
 };
@@ -30,7 +33,11 @@ TEST_F(Sound, ThePreparedServicePlaysKnownClipsOnlyAndOverlapsThem) {
   sound->AudioPlay_Loop("Quest");
   EXPECT_EQ(Played(), (std::vector<std::string>{"hit_1", "hit_1", "loop:Quest"}));
   EXPECT_EQ(platform::Audio::History().back().source, "Main Camera");
-  EXPECT_FLOAT_EQ(platform::Audio::History().front().at.z, -10.0f);  // at the camera
+  const auto& history = platform::Audio::History();
+  const auto first = std::find_if(history.begin(), history.end(),
+                                  [](const platform::AudioRequest& r) { return r.op == platform::AudioOp::Play; });
+  ASSERT_NE(first, history.end());
+  EXPECT_FLOAT_EQ(first->at.z, -10.0f);  // at the camera
 }
 
 TEST_F(Sound, NothingPlaysBeforeTheFirstFrame) {
@@ -51,6 +58,13 @@ TEST_F(Sound, APanelButtonPressPlaysClickedOnce) {
   IPanel* panel = ui->Get_Panel("Panel_A");  // the manager made its button map
   Tap(panel->uitool->FindChildNode("Button_Go"));
   EXPECT_EQ(Played(), std::vector<std::string>{"Clicked"});
+}
+
+TEST(GameMusic, WholeZoneFamiliesShareALoop) {
+  const std::pair<int, const char*> cases[] = {{0, "music_1"},    {299, "music_1"},   {300, "music_2"},
+                                               {1399, "music_2"}, {1400, "music_3"},  {5249, "music_3"},
+                                               {5250, "music_4"}, {20009, "music_4"}, {-1, "music_1"}};
+  for (const auto& [layer, clip] : cases) EXPECT_EQ(Game_Music::Clip_ForLayer(layer), clip) << layer;
 }
 
 }  // namespace

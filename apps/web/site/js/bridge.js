@@ -9,6 +9,7 @@ export function bind(module) {
   runtime.module = module;
   const c = (name, ret, args) => module.cwrap(name, ret, args);
   Object.assign(api, {
+    prepare: c("game_prepare", "number", []),
     start: c("game_start", null, []),
     frame: c("game_frame", "string", ["number"]),
     nextDue: c("game_next_due", "number", []),

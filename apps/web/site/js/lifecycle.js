@@ -2,8 +2,9 @@
 // may kill it from there), pagehide (closed, navigated, or put in the
 // back-forward cache) or freeze. Each writes the record now, with the logout
 // stamp of this moment, into the journal at once and into browser storage as
-// fast as it goes. Shown again, the game pays the hidden time as time away.
-import { resumeAudio } from "./audio.js";
+// fast as it goes, and the sound (the music too) pauses. Shown again, the game
+// pays the hidden time as time away.
+import { resumeAudio, suspendAudio } from "./audio.js";
 import { api } from "./bridge.js";
 import { hook } from "./hook.js";
 import { isPaused, isStopped, pause, resume, settle, stop, wake } from "./loop.js";
@@ -12,6 +13,7 @@ import { syncSaves, whenStored } from "./saves.js";
 function pageEnds() {
   if (isPaused() || isStopped()) return;
   pause();
+  suspendAudio();
   api.hidden();
   syncSaves();
 }

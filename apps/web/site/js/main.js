@@ -6,7 +6,7 @@
 //   layout.js      the canvas's shape, page <-> reference units, game_resize
 //   preferences.js browser preferences told to the game (reduced motion)
 //   renderer.js    drawing the render list            sprites.js  the picture sheet
-//   audio.js       sound clips and loops (music would go here)
+//   audio.js       sound clips and the music loops, made by sound_synth.js
 //   journal.js     the save journal's rules (no browser; node tests them)
 //   saves.js       the save folder, journal writes, syncs, persistent storage
 //   tabs.js        one tab plays at a time (Web Locks, else a lease)
@@ -17,7 +17,8 @@
 //   input.js       pointer input on the canvas
 //   dialogs.js     the store confirmation and the save file exchange
 //   probe.js       the hook's scene queries (query, rect, text, active)
-//   worker.js      the service worker registration (an update prompt would go here)
+//   loader.js      the game's download (wasm streamed, data pack) and the splash's progress
+//   worker.js      the service worker: registration, and the update offered at a calm moment
 //
 // A new module (an accessibility layer, say) imports what it needs and is
 // bound here; per-frame work joins through loop.onFrame.
@@ -33,10 +34,11 @@ import { keepAwake, onFrame, onReady, wake } from "./loop.js";
 import { bindPreferences } from "./preferences.js";
 import { bindProbe, probeFrame } from "./probe.js";
 import { bindNotices, showElsewhere } from "./notices.js";
-import { journalPending, openSaveFolder } from "./saves.js";
+import { loaded, loaderOptions } from "./loader.js";
+import { journalPending, onSaved, openSaveFolder } from "./saves.js";
 import { preloadSprites } from "./sprites.js";
 import { claimPlay, playHere } from "./tabs.js";
-import { registerWorker } from "./worker.js";
+import { calmMoment, registerWorker } from "./worker.js";
 
 const splash = document.getElementById("splash");
 
@@ -51,9 +53,13 @@ onFrame(pollStore);
 onFrame(journalPending);
 onFrame(pollFiles);
 onFrame(probeFrame);
+onSaved(calmMoment);
 keepAwake(storeIsOpen);
 onReady(() => {
   splash.style.opacity = "0";
+  // The worker fetches every file of the build: after the first screen, so
+  // it never competes with the game's own download.
+  registerWorker();
   // The rest of the pictures load once the first screen is up, so they
   // never compete with the game's own download.
   preloadSprites().then((ok) => { if (ok) wake(); });
@@ -61,34 +67,44 @@ onReady(() => {
 });
 
 function startGame(module) {
+  loaded();
   bind(module);
   // The page's shape and preferences reach the game before it starts.
   tellGame();
   bindPreferences();
   bindProbe();
   let started = false;
-  // Only the tab that plays opens the save folder and starts the game: a tab
-  // that waits writes, journals and pays nothing.
-  claimPlay({
-    play: () => openSaveFolder(() => { api.start(); started = true; }, () => {
-      bindInput();
-      bindLifecycle();
-      bindBack();
-      onFrame(syncBack);
-      wake();
-    }),
-    elsewhere: () => showElsewhere(playHere),
-    taken: (done) => {
-      stopPlaying(started, done);
-      showElsewhere(playHere);
-    },
-  });
+  // The start's work ahead of it, in tasks of a few steps, so no task holds
+  // the page long; then only the tab that plays opens the save folder and
+  // starts the game: a tab that waits writes, journals and pays nothing.
+  const prepare = () => {
+    const until = performance.now() + 8;
+    while (api.prepare()) if (performance.now() > until) { setTimeout(prepare, 0); return; }
+    claimPlay({
+      play: () => openSaveFolder(() => { api.start(); started = true; }, () => {
+        bindInput();
+        bindLifecycle();
+        bindBack();
+        onFrame(syncBack);
+        wake();
+      }),
+      elsewhere: () => showElsewhere(playHere),
+      taken: (done) => {
+        stopPlaying(started, done);
+        showElsewhere(playHere);
+      },
+    });
+  };
+  prepare();
 }
 
-registerWorker();
-// game.js (a classic script before this one) defines createGame.
-window.createGame({
+// game.js (a classic script before this one) defines createGame. The splash
+// is painted first: the game's start is long work, and the downloads (begun
+// by the page's preload links) go on meanwhile.
+const createGame = () => window.createGame({
   print: (t) => console.log(t),
   printErr: (t) => console.warn(t),
   onRuntimeReady: null,
+  ...loaderOptions(),
 }).then(startGame).catch(fail);
+requestAnimationFrame(() => setTimeout(createGame, 0));

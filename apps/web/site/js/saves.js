@@ -108,6 +108,10 @@ export function syncSaves() {
   });
 }
 
+// Called after each finished write (the update offer waits for one).
+const savedHooks = [];
+export const onSaved = (fn) => { savedHooks.push(fn); };
+
 function settleStored() {
   if (syncing) return;
   const waiting = stored;
@@ -147,6 +151,7 @@ function onSaveWritten() {
   }
   syncSaves();
   askToPersist();
+  for (const fn of savedHooks) fn();
 }
 
 // Between the periodic writes the journal gets what is waiting for the next

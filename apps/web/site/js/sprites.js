@@ -2,6 +2,7 @@
 // paths plus a record per picture), painted by sprite_painter.js into a small
 // canvas the first time it is drawn, a few milliseconds' worth a frame, and
 // kept while the screen uses it (least recently drawn go first).
+import { siteUrl } from "./loader.js";
 
 const SPRITE_PIXELS = 3e6;   // about 12 MB of painted pictures at most
 let sheet = null;
@@ -46,7 +47,7 @@ export function sprite(path, px) {
 
 // Fetches the sheet; resolves true once it is in use.
 export function preloadSprites() {
-  return fetch("res/sprites.json").then((r) => r.ok ? r.json() : null).then((s) => {
+  return fetch(siteUrl("res/sprites.json")).then((r) => r.ok ? r.json() : null).then((s) => {
     if (!s || !s.sprites || !window.SpritePainter) return false;
     sheet = s;
     arrived = true;

@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "battle/Battle_Manager.h"
+#include "app/GameBoot.h"
 #include "battle/Dungeon_Manager.h"
+#include "platform/Engine.h"
+#include "platform/Motion.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
 #include "platform/Node.h"
+#include "platform/Screen.h"
 #include "platform/ScrollRect.h"
 #include "support/GameHarness.h"
 
@@ -209,6 +213,30 @@ TEST_P(ScreenShape, DialogsCentreBetweenTheBars) {
   ASSERT_NE(Battle_Manager::dungeon_manager, nullptr);
   Battle_Manager::dungeon_manager->Failed_Dungeon();
   expectDialog("Canvas/UI_Tips/Panel_Tips");
+}
+
+// An import or a restore starts the game again inside the same page: the
+// page's shape, the device's motion preference and the page's frame limit are
+// the device's, told once, and must outlive the restart.
+TEST_P(ScreenShape, ARestartKeepsThePagesShape) {
+  platform::Motion::SetSystemPreference(true);
+  platform::Engine::SetMaxFrameSeconds(2.0);
+  ASSERT_TRUE(h.Tap(kStart));
+  h.Advance(1.0);
+  GameBoot::Request_Restart();
+  h.Frame();
+  ASSERT_EQ(h.Restarts(), 1);
+  EXPECT_EQ(platform::Screen::Height(), GetParam().height);
+  EXPECT_EQ(platform::Screen::SafeTop(), GetParam().safeTop);
+  EXPECT_EQ(platform::Screen::SafeBottom(), GetParam().safeBottom);
+  EXPECT_TRUE(platform::Motion::SystemPrefersReduced());
+  EXPECT_EQ(platform::Engine::MaxFrameSeconds(), 2.0);
+  h.Advance(1.0);
+  EXPECT_EQ(h.WorldRect("Canvas/UI_Dynamic/Panel_Login").Height(), GetParam().height);
+  ASSERT_TRUE(h.Tap(kStart));
+  h.Advance(1.0);
+  EXPECT_FLOAT_EQ(h.WorldRect(kTopBar).top, Screen().top - GetParam().safeTop);
+  EXPECT_FLOAT_EQ(h.WorldRect(kTabs).bottom, Screen().bottom + GetParam().safeBottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShape, ::testing::ValuesIn(kShapes),

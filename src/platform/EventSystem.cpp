@@ -164,6 +164,11 @@ void EventSystem::OnRelease(Vec2 p) {
   }
 }
 
+void EventSystem::CancelPress() {
+  pressed_.reset();
+  pressedHit_.reset();
+}
+
 void EventSystem::Reset() {
   taps_.clear();
   pressedHit_.reset();

@@ -41,6 +41,10 @@ class EventSystem {
   // How far a press must move before it becomes a drag of a scroll view.
   float dragThreshold = 12.0f;
 
+  // The press in progress clicks and routes nothing when it ends (a long
+  // press that something else has answered); a scroll drag goes on.
+  void CancelPress();
+
   // Consumes this frame's pointer events (the engine calls it each frame).
   void ProcessFrame();
   void Reset();

@@ -22,6 +22,13 @@ class WebBridge {
   // {"exists":bool,"active":bool,"x","y","w","h" (world, canvas units),"text":label text or null,
   //  "children":[names of the children that are active themselves]}
   static std::string QueryJson(std::string_view path);
+  // The phone's back gesture: the top panel closes as its X would. False
+  // when nothing closable is open (the browser's own back applies) or its
+  // close button refused.
+  static bool Back();
+  // How many open panels back can still close: the page keeps one history
+  // entry for each.
+  static int BackDepth();
   // The scene is up and a frame has been drawn.
   static bool Ready();
   // No more writes from this run: another tab took the game over.

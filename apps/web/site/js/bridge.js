@@ -29,6 +29,9 @@ export function bind(module) {
     closeWrites: c("game_close_writes", null, []),
     exportSave: c("game_export", null, []),
     hasProgress: c("game_has_progress", "number", []),
+    back: c("game_back", "number", []),
+    backDepth: c("game_back_depth", "number", []),
+    inputHeld: c("game_input_held", "number", []),
   });
 }
 

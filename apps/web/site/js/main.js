@@ -12,7 +12,8 @@
 //   tabs.js        one tab plays at a time (Web Locks, else a lease)
 //   notices.js     storage trouble and "open in another tab", told to the player
 //   loop.js        the frame loop: wake, settle, pause/resume, per-frame hooks
-//   lifecycle.js   hidden / pagehide / freeze / shown (history/back handling too)
+//   lifecycle.js   hidden / pagehide / freeze / shown
+//   back.js        the phone's back gesture: a history entry per closable panel
 //   input.js       pointer input on the canvas
 //   dialogs.js     the store confirmation and the save file exchange
 //   probe.js       the hook's scene queries (query, rect, text, active)
@@ -21,6 +22,7 @@
 // A new module (an accessibility layer, say) imports what it needs and is
 // bound here; per-frame work joins through loop.onFrame.
 import { bindAudio, handleSounds } from "./audio.js";
+import { bindBack, syncBack } from "./back.js";
 import { api, bind } from "./bridge.js";
 import { bindDialogs, pollFiles, pollStore, storeIsOpen } from "./dialogs.js";
 import { fail } from "./hook.js";
@@ -29,7 +31,7 @@ import { bindLayout, tellGame } from "./layout.js";
 import { bindLifecycle, stopPlaying } from "./lifecycle.js";
 import { keepAwake, onFrame, onReady, wake } from "./loop.js";
 import { bindPreferences } from "./preferences.js";
-import { bindProbe } from "./probe.js";
+import { bindProbe, probeFrame } from "./probe.js";
 import { bindNotices, showElsewhere } from "./notices.js";
 import { journalPending, openSaveFolder } from "./saves.js";
 import { preloadSprites } from "./sprites.js";
@@ -48,6 +50,7 @@ onFrame(() => handleSounds(api.sounds()));
 onFrame(pollStore);
 onFrame(journalPending);
 onFrame(pollFiles);
+onFrame(probeFrame);
 keepAwake(storeIsOpen);
 onReady(() => {
   splash.style.opacity = "0";
@@ -70,6 +73,8 @@ function startGame(module) {
     play: () => openSaveFolder(() => { api.start(); started = true; }, () => {
       bindInput();
       bindLifecycle();
+      bindBack();
+      onFrame(syncBack);
       wake();
     }),
     elsewhere: () => showElsewhere(playHere),

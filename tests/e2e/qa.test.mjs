@@ -96,3 +96,33 @@ for (const [width, height] of [[390, 844], [412, 915]]) {
     await g.context.close();
   });
 }
+
+// A finger held on the skill button explains it; lifting that finger must not
+// also strike (it did: the release fell on the button under the card).
+test("holding the skill button explains it and its release casts nothing", async () => {
+  const g = await phonePage(390, 844);
+  await g.enter();
+  if (await g.active("//Panel_Guide")) {
+    await g.tap("//Panel_Guide/Button_Skip");
+    await g.until(async () => !await g.active("//Panel_Guide"), "the guide to close");
+  }
+  const skill = await g.page.evaluate(() => window.__game.query("//Panel_Battle/SkillList/skill1"));
+  const cell = `//Panel_Battle/SkillList/skill1/${skill.children[0]}`;
+  const r = await settledRect(g.page, g.q, cell + "/Button_SpellSkill", g.until);
+  // A real touch held in place: press, wait, release.
+  const touch = await g.context.newCDPSession(g.page);
+  await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: r.x, y: r.y }] });
+  await g.until(() => g.active("//Panel_Guide"), "the skill's explanation", 3000);
+  await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await g.page.waitForTimeout(400);
+  await g.shot("qa-skill-held");
+  assert.equal(await g.active(cell + "/Image_Cool"), false, "the long press also cast the skill");
+  // A plain tap still casts.
+  await g.tap("//Panel_Guide/Button_Next");
+  await g.until(async () => !await g.active("//Panel_Guide"), "the explanation to close");
+  await g.page.waitForTimeout(400);
+  await g.tap(cell + "/Button_SpellSkill");
+  await g.until(() => g.active(cell + "/Image_Cool"), "a tap's cast", 3000);
+  assert.deepEqual(g.errors, []);
+  await g.context.close();
+});

@@ -196,6 +196,9 @@ TEST_P(ScreenShape, DialogsCentreBetweenTheBars) {
     SCOPED_TRACE(panel);
     h.Advance(1.0);
     ASSERT_TRUE(h.Visible(panel));
+    // Its dim covers the whole screen: on a tall phone a 1920 high one left
+    // the screen beneath bright (and tappable) above and below it.
+    EXPECT_TRUE(h.WorldRect(panel).Contains(Screen())) << Describe(h.WorldRect(panel));
     const Rect band = Band(), card = h.WorldRect(panel + "/Card");
     ExpectInside(band, panel + "/Card");
     EXPECT_NEAR((card.top + card.bottom) / 2.0f, (band.top + band.bottom) / 2.0f, 1.0f);
@@ -208,6 +211,12 @@ TEST_P(ScreenShape, DialogsCentreBetweenTheBars) {
   ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Castle/Button_OPenShop"));
   expectDialog(h.Node("Canvas/UI_Dynamic/Panel_Castle/Panel_Shop") ? "Canvas/UI_Dynamic/Panel_Castle/Panel_Shop"
                                                                      : "Canvas/UI_Tips/Panel_Shop");
+  ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Castle/Button_OPenDaily"));
+  expectDialog(h.Node("//Panel_Daily")->Path());
+  ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Castle/Button_Settings"));
+  h.Advance(1.0);
+  ASSERT_NE(h.Node("//Panel_Settings"), nullptr);
+  expectDialog(h.Node("//Panel_Settings")->Path());
   Open(3);
   ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Item/Button_TotalAtt"));
   expectDialog("Canvas/UI_Tips/Panel_AttTips");

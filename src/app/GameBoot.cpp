@@ -4,8 +4,10 @@
 #include "app/CoreComponents.h"
 #include "items/ItemsComponents.h"
 #include "platform/Engine.h"
+#include "platform/Motion.h"
 #include "platform/RestartRequest.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "rewards/RewardsComponents.h"
 #include "skills/SkillsComponents.h"
 #include "talents/TalentsComponents.h"
@@ -36,6 +38,16 @@ bool GameBoot::Restart_Requested() { return platform::RestartRequest::Pending();
 
 bool GameBoot::Restart() {
   platform::RestartRequest::Clear();
+  // The page told these once, before the first start: the screen's shape, the
+  // device's motion preference and the entry point's frame limit belong to the
+  // device, not to the game, and the fresh engine keeps them.
+  const float height = platform::Screen::Height(), safeTop = platform::Screen::SafeTop(),
+              safeBottom = platform::Screen::SafeBottom();
+  const bool reducedMotion = platform::Motion::SystemPrefersReduced();
+  const double maxFrame = platform::Engine::MaxFrameSeconds();
   platform::Engine::Reset();
+  platform::Screen::Set(height, safeTop, safeBottom);
+  platform::Motion::SetSystemPreference(reducedMotion);
+  platform::Engine::SetMaxFrameSeconds(maxFrame);
   return Start();
 }

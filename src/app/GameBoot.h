@@ -16,6 +16,7 @@ class GameBoot {
   // old record back). The entry point does it between frames: Restart().
   static void Request_Restart();
   static bool Restart_Requested();
-  // A fresh engine, then Start(); clears the request.
+  // A fresh engine, then Start(); clears the request. The screen shape, the
+  // device motion preference and the frame limit carry over.
   static bool Restart();
 };

@@ -149,7 +149,8 @@ void sGuide_Logic::WatchSkillHold() {
   }
   if (now - holdSince_ < holdTime) return;
   holdAnswered_ = true;
-  // The card comes up under the finger, so the release casts nothing.
+  // The press has been answered: its release casts nothing.
+  platform::EventSystem::Current().CancelPress();
   Show(GuideStep::Skill, false);
 }
 

@@ -183,6 +183,12 @@ void EventSystem::OnRelease(Vec2 p) {
   }
 }
 
+void EventSystem::CancelPress() {
+  // As a held press: it reaches no button and no router when it ends.
+  pressed_.reset();
+  if (down_) pressHeld_ = true;
+}
+
 void EventSystem::Reset() {
   taps_.clear();
   lastUsed_.reset();

@@ -43,6 +43,10 @@ class EventSystem {
   // How far a press must move before it becomes a drag of a scroll view.
   float dragThreshold = 12.0f;
 
+  // The press in progress clicks and routes nothing when it ends (a long
+  // press that something else has answered); a scroll drag goes on.
+  void CancelPress();
+
   // A screen opened or closed under the finger: a press that starts within
   // `seconds` from now routes nothing (no click, no tap for the routers), so
   // the second tap of a double tap cannot land on what the first one

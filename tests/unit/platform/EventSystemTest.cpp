@@ -87,6 +87,7 @@ TEST_F(EventSystemTest, AButtonClicksOnlyOnPressAndReleaseOverItWhileInteractabl
     bool interactableAtRelease;
     bool hideBeforeRelease;
     int clicks;
+    bool cancelBeforeRelease = false;
   };
   const Case cases[] = {
       {"press and release over it", {0, 0}, {10, 10}, true, false, 1},
@@ -95,6 +96,7 @@ TEST_F(EventSystemTest, AButtonClicksOnlyOnPressAndReleaseOverItWhileInteractabl
       {"released over the other button", {0, 0}, {-300, 0}, true, false, 0},
       {"made non-interactable meanwhile", {0, 0}, {0, 0}, false, false, 0},
       {"hidden meanwhile", {0, 0}, {0, 0}, true, true, 0},
+      {"press answered as a long press meanwhile", {0, 0}, {0, 0}, true, false, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,7 +113,14 @@ TEST_F(EventSystemTest, AButtonClicksOnlyOnPressAndReleaseOverItWhileInteractabl
     PressAt(c.press);
     button->interactable = c.interactableAtRelease;
     if (c.hideBeforeRelease) ok->SetActive(false);
-    ReleaseAt(c.release);
+    if (c.cancelBeforeRelease) EventSystem::Current().CancelPress();
+    PointerInput::Current().Release(c.release);
+    Engine::Frame(0.0);
+    // Nor may a router act on a tap whose press was answered.
+    if (c.cancelBeforeRelease) {
+      ASSERT_EQ(EventSystem::Current().TapsThisFrame().size(), 1u);
+      EXPECT_EQ(EventSystem::Current().TapsThisFrame()[0].Target(), nullptr);
+    }
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_EQ(otherClicks, 0);
   }

@@ -196,6 +196,10 @@ TEST(Guide, SkipEndsItForGoodAndHoldingTheSkillButtonStillExplainsIt) {
   EXPECT_FALSE(h.Visible(std::string(kGuide) + "/Button_Skip"));
   platform::PointerInput::Current().Release({(r.left + r.right) / 2.0f, (r.top + r.bottom) / 2.0f});
   h.Advance(0.1);
+  // The press explained the button; its release casts nothing.
+  const platform::Node* cooling = button->Parent()->Find("Image_Cool");
+  ASSERT_NE(cooling, nullptr);
+  EXPECT_FALSE(cooling->ActiveInHierarchy()) << "the long press also cast the skill";
   ASSERT_TRUE(h.Tap(std::string(kGuide) + "/Button_Next"));
   h.Frame();
   EXPECT_EQ(Showing(), GuideStep::Count);

@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "battle/Battle_Manager.h"
+#include "app/GameBoot.h"
 #include "battle/Dungeon_Manager.h"
+#include "platform/Engine.h"
+#include "platform/Motion.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
 #include "platform/Node.h"
+#include "platform/Screen.h"
 #include "platform/ScrollRect.h"
 #include "support/GameHarness.h"
 
@@ -192,6 +196,9 @@ TEST_P(ScreenShape, DialogsCentreBetweenTheBars) {
     SCOPED_TRACE(panel);
     h.Advance(1.0);
     ASSERT_TRUE(h.Visible(panel));
+    // Its dim covers the whole screen: on a tall phone a 1920 high one left
+    // the screen beneath bright (and tappable) above and below it.
+    EXPECT_TRUE(h.WorldRect(panel).Contains(Screen())) << Describe(h.WorldRect(panel));
     const Rect band = Band(), card = h.WorldRect(panel + "/Card");
     ExpectInside(band, panel + "/Card");
     EXPECT_NEAR((card.top + card.bottom) / 2.0f, (band.top + band.bottom) / 2.0f, 1.0f);
@@ -204,12 +211,42 @@ TEST_P(ScreenShape, DialogsCentreBetweenTheBars) {
   ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Castle/Button_OPenShop"));
   expectDialog(h.Node("Canvas/UI_Dynamic/Panel_Castle/Panel_Shop") ? "Canvas/UI_Dynamic/Panel_Castle/Panel_Shop"
                                                                      : "Canvas/UI_Tips/Panel_Shop");
+  ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Castle/Button_OPenDaily"));
+  expectDialog(h.Node("//Panel_Daily")->Path());
+  ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Castle/Button_Settings"));
+  h.Advance(1.0);
+  ASSERT_NE(h.Node("//Panel_Settings"), nullptr);
+  expectDialog(h.Node("//Panel_Settings")->Path());
   Open(3);
   ASSERT_TRUE(h.Tap("Canvas/UI_Dynamic/Panel_Item/Button_TotalAtt"));
   expectDialog("Canvas/UI_Tips/Panel_AttTips");
   ASSERT_NE(Battle_Manager::dungeon_manager, nullptr);
   Battle_Manager::dungeon_manager->Failed_Dungeon();
   expectDialog("Canvas/UI_Tips/Panel_Tips");
+}
+
+// An import or a restore starts the game again inside the same page: the
+// page's shape, the device's motion preference and the page's frame limit are
+// the device's, told once, and must outlive the restart.
+TEST_P(ScreenShape, ARestartKeepsThePagesShape) {
+  platform::Motion::SetSystemPreference(true);
+  platform::Engine::SetMaxFrameSeconds(2.0);
+  ASSERT_TRUE(h.Tap(kStart));
+  h.Advance(1.0);
+  GameBoot::Request_Restart();
+  h.Frame();
+  ASSERT_EQ(h.Restarts(), 1);
+  EXPECT_EQ(platform::Screen::Height(), GetParam().height);
+  EXPECT_EQ(platform::Screen::SafeTop(), GetParam().safeTop);
+  EXPECT_EQ(platform::Screen::SafeBottom(), GetParam().safeBottom);
+  EXPECT_TRUE(platform::Motion::SystemPrefersReduced());
+  EXPECT_EQ(platform::Engine::MaxFrameSeconds(), 2.0);
+  h.Advance(1.0);
+  EXPECT_EQ(h.WorldRect("Canvas/UI_Dynamic/Panel_Login").Height(), GetParam().height);
+  ASSERT_TRUE(h.Tap(kStart));
+  h.Advance(1.0);
+  EXPECT_FLOAT_EQ(h.WorldRect(kTopBar).top, Screen().top - GetParam().safeTop);
+  EXPECT_FLOAT_EQ(h.WorldRect(kTabs).bottom, Screen().bottom + GetParam().safeBottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShape, ::testing::ValuesIn(kShapes),

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "battle/Battle_Manager.h"
+#include "battle/Creature_Names.h"
 #include "battle/Dungeon_Manager.h"
 #include "battle/Monster_Data.h"
 #include "battle/Monster_Manager.h"
@@ -677,9 +678,14 @@ std::shared_ptr<Card_Data> sBattleCard_Logic::Restore_Card(const Board_Save::Car
   if (n) n->SetLocalPosition(Get_MovePos(NowCardCellId));
   const int most = monster->attribute_basedata ? monster->attribute_basedata->life : saved.life;
   monster->nowlife = std::min(saved.life, most);
-  if (n && saved.picture.rfind("UI/Monster/", 0) == 0)
+  if (n && saved.picture.rfind("UI/Monster/", 0) == 0) {
     if (platform::Node* icon = n->Find("Image_Monstericon"))
       if (auto* image = icon->GetComponent<platform::Image>()) image->SetSprite(saved.picture);
+    // The card was named after the picture it was just dealt: name it after the one it had.
+    if (platform::Node* title = n->Find("Text_MonsterName"))
+      if (auto* label = title->GetComponent<platform::Label>())
+        label->text = Creature_Names::Shown_Name(*monster, saved.picture);
+  }
   if (IBattleSliderView* bar = monster->Get_BattleSlider()) bar->Init_Slider(most, monster->nowlife);
   // A wounded monster shows its bar, as it did when it was hit.
   if (monster->nowlife < most)

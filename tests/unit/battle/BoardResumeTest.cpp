@@ -18,6 +18,7 @@
 #include "core/card_trigger.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "player/Player_Data.h"
@@ -46,6 +47,9 @@ std::vector<std::string> Seen() {
               std::to_string(m->isboss);
       if (platform::Node* icon = m->node_monster ? m->node_monster->Find("Image_Monstericon") : nullptr)
         text += "/" + icon->GetComponent<platform::Image>()->sprite;
+      // The name the card shows follows its picture.
+      if (platform::Node* name = m->node_monster ? m->node_monster->Find("Text_MonsterName") : nullptr)
+        text += "/" + name->GetComponent<platform::Label>()->text;
     }
     cards.push_back(text);
   }

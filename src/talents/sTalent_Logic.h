@@ -10,6 +10,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/NodeRef.h"
+#include "talents/Talent_Price.h"
 
 namespace platform {
 class Image;
@@ -37,6 +38,9 @@ class sTalent_Logic : public platform::Behaviour {
   ~sTalent_Logic() override;
   void Awake() override;
   void OnDestroy() override;
+  // While the detail panel shows a price, its have/need follow the balance
+  // (idle gold keeps coming).
+  void Update() override;
 
   // Builds the cells once, in id order, and scrolls to the list's end.
   void Create_SkillList();
@@ -61,4 +65,10 @@ class sTalent_Logic : public platform::Behaviour {
  private:
   // The scroll view and its content; safe to call again (the view may be built before it wakes).
   void Find_Parts();
+  // The have/need lines of the price now shown.
+  void Write_Costs(const std::vector<Talent_Cost>& costs);
+
+  std::weak_ptr<Talent_Data> priced_;
+  platform::NodeRef pricedCard_;
+  std::vector<Talent_Cost> pricedCosts_;
 };

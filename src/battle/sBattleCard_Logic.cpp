@@ -26,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/Slider.h"
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
 #include "player/Attribute_Manager.h"
@@ -690,7 +691,13 @@ std::shared_ptr<Card_Data> sBattleCard_Logic::Restore_Card(const Board_Save::Car
   // A wounded monster shows its bar, as it did when it was hit.
   if (monster->nowlife < most)
     if (platform::Node* bar = monster->node_battle_Slider.get()) bar->SetActive(true);
-  if (monster->nowlife <= 0) FadeFallen(n);
+  if (monster->nowlife <= 0) {
+    // Fallen: an empty bar (the bar reads a life of 0 as full when it is set up).
+    if (platform::Node* barNode = monster->node_battle_Slider.get())
+      if (auto* slider = barNode->GetComponent<platform::Slider>()) slider->value = 0.0f;
+    if (IBattleSliderView* bar = monster->Get_BattleSlider()) bar->Update_Slider(0);
+    FadeFallen(n);
+  }
   return card;
 }
 

@@ -243,6 +243,27 @@ TEST_F(BoardResume, ABoardOfAnotherLayerOrThatDoesNotFitIsDealtAfresh) {
   EXPECT_EQ(Board().BattleCardList.size(), 9u);
 }
 
+// A monster that fell in a lower row (a boss can be fought there) stays
+// fallen after a reload, and its bar says so: empty, not full.
+TEST_F(BoardResume, AFallenMonsterComesBackFallenWithAnEmptyBar) {
+  Reload();
+  nlohmann::json j = File();
+  auto& cards = j["Board"]["value"]["cards"];
+  std::size_t fallen = cards.size();
+  for (std::size_t i = 3; i < cards.size() && fallen == cards.size(); ++i)
+    if (cards[i].contains("monster")) fallen = i;
+  ASSERT_LT(fallen, cards.size()) << "the fixture needs a monster below the top row";
+  cards[fallen]["life"] = 0;
+  sRoot_SaveManager::instance->Save_Now();
+  WriteFile(j);
+  ASSERT_TRUE(h.Kill());
+  Enter();
+  const auto& card = Board().BattleCardList.at(fallen);
+  ASSERT_NE(card->monster_data, nullptr);
+  EXPECT_EQ(card->monster_data->nowlife, 0);
+  EXPECT_EQ(h.Text(card->node_Card->Path() + "/Slider_HealthBar/Text_Life"), "0");
+}
+
 // After a defeat the rules deal a new board, even on the same layer.
 TEST_F(BoardResume, ADefeatDealsANewBoard) {
   Reload();

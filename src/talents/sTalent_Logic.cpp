@@ -40,6 +40,7 @@ std::string Short(const std::string& text) { return "<color=#D8473CFF>" + text +
 }  // namespace
 
 sTalent_Logic::~sTalent_Logic() {
+  Stop_Following();
   if (instance == this) instance = nullptr;
 }
 
@@ -59,7 +60,15 @@ void sTalent_Logic::Find_Parts() {
 }
 
 void sTalent_Logic::OnDestroy() {
+  Stop_Following();
   if (instance == this) instance = nullptr;
+}
+
+void sTalent_Logic::Stop_Following() {
+  if (const auto manager = notices_.lock(); manager && subscription_ != 0)
+    manager->dGameDataChange.Unsubscribe(subscription_);
+  subscription_ = 0;
+  notices_.reset();
 }
 
 platform::Color sTalent_Logic::GlowColorOf(int quality) {
@@ -224,6 +233,15 @@ void sTalent_Logic::Write_Costs(const std::vector<Talent_Cost>& costs) {
 }
 
 void sTalent_Logic::Update() {
+  if (subscription_ == 0 && sRoot_InitRoot::instance && sRoot_InitRoot::instance->ui_manager) {
+    notices_ = sRoot_InitRoot::instance->ui_manager;
+    subscription_ =
+        sRoot_InitRoot::instance->ui_manager->dGameDataChange.Subscribe([this](int) { Follow_Balance(); });
+  }
+  Follow_Balance();
+}
+
+void sTalent_Logic::Follow_Balance() {
   platform::Node* card = pricedCard_.get();
   const auto talent = priced_.lock();
   if (!card || !talent || talentMaterialList.empty() || !card->ActiveInHierarchy()) return;

@@ -19,6 +19,7 @@ class ScrollRect;
 }  // namespace platform
 
 struct Talent_Data;
+class UI_Manager;
 
 class sTalent_Logic : public platform::Behaviour {
  public:
@@ -67,8 +68,14 @@ class sTalent_Logic : public platform::Behaviour {
   void Find_Parts();
   // The have/need lines of the price now shown.
   void Write_Costs(const std::vector<Talent_Cost>& costs);
+  // Rewrites them when what is held changed; on every frame and on every
+  // balance notice (the idle gold of a second comes after the frame's updates).
+  void Follow_Balance();
+  void Stop_Following();
 
   std::weak_ptr<Talent_Data> priced_;
   platform::NodeRef pricedCard_;
   std::vector<Talent_Cost> pricedCosts_;
+  std::weak_ptr<UI_Manager> notices_;
+  int subscription_ = 0;
 };

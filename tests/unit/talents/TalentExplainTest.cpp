@@ -7,6 +7,7 @@
 #include "items/Item_Manager.h"
 #include "items/Item_Source.h"
 #include "platform/SceneDriver.h"
+#include "save/Money.h"
 #include "talents/Talent_Manager.h"
 #include "talents/Talent_Price.h"
 #include "talents/sTalent_Logic.h"
@@ -148,6 +149,12 @@ TEST_F(TalentExplainTest, TheCostsFollowTheBalanceWhileTheDetailIsOpen) {
   const std::string money = h.Node(kCard + "Cost1/Text_CostHave")->GetComponent<platform::Label>()->text;
   EXPECT_EQ(money.rfind("50,", 0), 0u) << money;
   EXPECT_EQ(money.find("<color"), std::string::npos) << money;
+  // The idle gold of each second shows at once, not a second late.
+  for (int second = 0; second < 3; ++second) {
+    h.Advance(1.0);
+    EXPECT_EQ(h.Node(kCard + "Cost1/Text_CostHave")->GetComponent<platform::Label>()->text,
+              Talent_Price::Amount(sRoot_InitRoot::money->GetGold()) + " / 40,000");
+  }
   EXPECT_EQ(Tip("Cost0/Text_CostHave"), "2 / 1");
   const std::string list = kCard + "AwardList";
   const platform::Vec3 gold = h.Node(list)->Child(1)->WorldPosition();
@@ -156,7 +163,7 @@ TEST_F(TalentExplainTest, TheCostsFollowTheBalanceWhileTheDetailIsOpen) {
   ASSERT_TRUE(h.Visible("Canvas/UI_Tips/Panel_Tips"));
   EXPECT_EQ(h.Text("Canvas/UI_Tips/Panel_Tips/Card/Text_title"), "Gold");
   const std::string body = h.Text("Canvas/UI_Tips/Panel_Tips/Card/Text_content");
-  EXPECT_NE(body.find("You have 50,"), std::string::npos) << body;
+  EXPECT_NE(body.find("You have 51,"), std::string::npos) << body;
 }
 
 }  // namespace

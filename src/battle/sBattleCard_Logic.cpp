@@ -26,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/Slider.h"
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
 #include "player/Attribute_Manager.h"
@@ -681,16 +682,22 @@ std::shared_ptr<Card_Data> sBattleCard_Logic::Restore_Card(const Board_Save::Car
   if (n && saved.picture.rfind("UI/Monster/", 0) == 0) {
     if (platform::Node* icon = n->Find("Image_Monstericon"))
       if (auto* image = icon->GetComponent<platform::Image>()) image->SetSprite(saved.picture);
-    // The card's name follows its picture, so it follows the picture put back.
-    if (platform::Node* name = n->Find("Text_MonsterName"))
-      if (auto* label = name->GetComponent<platform::Label>())
+    // The card was named after the picture it was just dealt: name it after the one it had.
+    if (platform::Node* title = n->Find("Text_MonsterName"))
+      if (auto* label = title->GetComponent<platform::Label>())
         label->text = Creature_Names::Shown_Name(*monster, saved.picture);
   }
   if (IBattleSliderView* bar = monster->Get_BattleSlider()) bar->Init_Slider(most, monster->nowlife);
   // A wounded monster shows its bar, as it did when it was hit.
   if (monster->nowlife < most)
     if (platform::Node* bar = monster->node_battle_Slider.get()) bar->SetActive(true);
-  if (monster->nowlife <= 0) FadeFallen(n);
+  if (monster->nowlife <= 0) {
+    // Fallen: an empty bar (the bar reads a life of 0 as full when it is set up).
+    if (platform::Node* barNode = monster->node_battle_Slider.get())
+      if (auto* slider = barNode->GetComponent<platform::Slider>()) slider->value = 0.0f;
+    if (IBattleSliderView* bar = monster->Get_BattleSlider()) bar->Update_Slider(0);
+    FadeFallen(n);
+  }
   return card;
 }
 

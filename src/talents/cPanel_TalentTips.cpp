@@ -157,7 +157,7 @@ void cPanel_TalentTips::Button_Upgrade() {
       const auto costs = Talent_Price::Next_Costs(*_talent_Data);
       const std::size_t which = code == 4 ? 0 : 1;
       std::string missing;
-      if (which < costs.size()) missing = costs[which].name + " " + Talent_Price::Have_Need(costs[which]);
+      if (which < costs.size()) missing = " " + costs[which].name + " " + Talent_Price::Have_Need(costs[which]);
       if (tips) tips->Create_DefaultToast(code == 4 ? 25 : 1, Error, missing);
       break;
     }

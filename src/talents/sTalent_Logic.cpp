@@ -40,6 +40,7 @@ std::string Short(const std::string& text) { return "<color=#D8473CFF>" + text +
 }  // namespace
 
 sTalent_Logic::~sTalent_Logic() {
+  Stop_Following();
   if (instance == this) instance = nullptr;
 }
 
@@ -59,7 +60,15 @@ void sTalent_Logic::Find_Parts() {
 }
 
 void sTalent_Logic::OnDestroy() {
+  Stop_Following();
   if (instance == this) instance = nullptr;
+}
+
+void sTalent_Logic::Stop_Following() {
+  if (const auto manager = notices_.lock(); manager && subscription_ != 0)
+    manager->dGameDataChange.Unsubscribe(subscription_);
+  subscription_ = 0;
+  notices_.reset();
 }
 
 platform::Color sTalent_Logic::GlowColorOf(int quality) {
@@ -185,6 +194,9 @@ void sTalent_Logic::Update_materiale(platform::Node* _materList, const std::shar
   platform::Node* card = _materList->Parent();
   const std::vector<Talent_Cost> costs = Talent_Price::Next_Costs(*_talent_Data);
   if (card) SetText(card, "Caption_Price", costs.empty() ? "" : "Next level costs");
+  priced_ = _talent_Data;
+  pricedCard_ = card ? card->Ref() : platform::NodeRef{};
+  const std::weak_ptr<Talent_Data> talent = _talent_Data;
   for (std::size_t k = 0; k < 2; ++k) {
     platform::Node* row = card ? card->Find("Cost" + std::to_string(k)) : nullptr;
     SetActive(row, k < costs.size());
@@ -198,12 +210,47 @@ void sTalent_Logic::Update_materiale(platform::Node* _materList, const std::shar
     cell->SetTag("Untagged");
     auto* button = cell->GetComponent<platform::Button>();
     if (!button) button = cell->AddComponent<platform::Button>();
-    button->AddListener([cost] { cPanel_TalentTips::Explain_Cost(cost.itemId, cost.have, cost.need); });
+    // Told with the balance of the moment of the tap.
+    button->AddListener([talent, k, cost] {
+      Talent_Cost now = cost;
+      if (const auto t = talent.lock())
+        if (const auto fresh = Talent_Price::Next_Costs(*t); k < fresh.size()) now = fresh[k];
+      cPanel_TalentTips::Explain_Cost(now.itemId, now.have, now.need);
+    });
     talentMaterialList.push_back(cell->Ref());
     SetText(row, "Text_CostName", cost.name);
-    const std::string counts = Talent_Price::Have_Need(cost);
-    SetText(row, "Text_CostHave", cost.Short() ? Short(counts) : counts);
   }
+  Write_Costs(costs);
+}
+
+void sTalent_Logic::Write_Costs(const std::vector<Talent_Cost>& costs) {
+  pricedCosts_ = costs;
+  platform::Node* card = pricedCard_.get();
+  for (std::size_t k = 0; k < costs.size() && k < 2 && card; ++k) {
+    const std::string counts = Talent_Price::Have_Need(costs[k]);
+    SetText(card->Find("Cost" + std::to_string(k)), "Text_CostHave", costs[k].Short() ? Short(counts) : counts);
+  }
+}
+
+void sTalent_Logic::Update() {
+  if (subscription_ == 0 && sRoot_InitRoot::instance && sRoot_InitRoot::instance->ui_manager) {
+    notices_ = sRoot_InitRoot::instance->ui_manager;
+    subscription_ =
+        sRoot_InitRoot::instance->ui_manager->dGameDataChange.Subscribe([this](int) { Follow_Balance(); });
+  }
+  Follow_Balance();
+}
+
+void sTalent_Logic::Follow_Balance() {
+  platform::Node* card = pricedCard_.get();
+  const auto talent = priced_.lock();
+  if (!card || !talent || talentMaterialList.empty() || !card->ActiveInHierarchy()) return;
+  const std::vector<Talent_Cost> costs = Talent_Price::Next_Costs(*talent);
+  bool same = costs.size() == pricedCosts_.size();
+  for (std::size_t k = 0; same && k < costs.size(); ++k)
+    same = costs[k].itemId == pricedCosts_[k].itemId && costs[k].have == pricedCosts_[k].have &&
+           costs[k].need == pricedCosts_[k].need;
+  if (!same) Write_Costs(costs);
 }
 
 void sTalent_Logic::Delete_talentMaterialList() {

@@ -10,6 +10,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/NodeRef.h"
+#include "talents/Talent_Price.h"
 
 namespace platform {
 class Image;
@@ -18,6 +19,7 @@ class ScrollRect;
 }  // namespace platform
 
 struct Talent_Data;
+class UI_Manager;
 
 class sTalent_Logic : public platform::Behaviour {
  public:
@@ -37,6 +39,9 @@ class sTalent_Logic : public platform::Behaviour {
   ~sTalent_Logic() override;
   void Awake() override;
   void OnDestroy() override;
+  // While the detail panel shows a price, its have/need follow the balance
+  // (idle gold keeps coming).
+  void Update() override;
 
   // Builds the cells once, in id order, and scrolls to the list's end.
   void Create_SkillList();
@@ -61,4 +66,16 @@ class sTalent_Logic : public platform::Behaviour {
  private:
   // The scroll view and its content; safe to call again (the view may be built before it wakes).
   void Find_Parts();
+  // The have/need lines of the price now shown.
+  void Write_Costs(const std::vector<Talent_Cost>& costs);
+  // Rewrites them when what is held changed; on every frame and on every
+  // balance notice (the idle gold of a second comes after the frame's updates).
+  void Follow_Balance();
+  void Stop_Following();
+
+  std::weak_ptr<Talent_Data> priced_;
+  platform::NodeRef pricedCard_;
+  std::vector<Talent_Cost> pricedCosts_;
+  std::weak_ptr<UI_Manager> notices_;
+  int subscription_ = 0;
 };

@@ -47,6 +47,7 @@ std::vector<std::string> Seen() {
               std::to_string(m->isboss);
       if (platform::Node* icon = m->node_monster ? m->node_monster->Find("Image_Monstericon") : nullptr)
         text += "/" + icon->GetComponent<platform::Image>()->sprite;
+      // The name the card shows follows its picture.
       if (platform::Node* name = m->node_monster ? m->node_monster->Find("Text_MonsterName") : nullptr)
         text += "/" + name->GetComponent<platform::Label>()->text;
     }
@@ -240,6 +241,27 @@ TEST_F(BoardResume, ABoardOfAnotherLayerOrThatDoesNotFitIsDealtAfresh) {
   ASSERT_TRUE(h.Kill());
   Enter();
   EXPECT_EQ(Board().BattleCardList.size(), 9u);
+}
+
+// A monster that fell in a lower row (a boss can be fought there) stays
+// fallen after a reload, and its bar says so: empty, not full.
+TEST_F(BoardResume, AFallenMonsterComesBackFallenWithAnEmptyBar) {
+  Reload();
+  nlohmann::json j = File();
+  auto& cards = j["Board"]["value"]["cards"];
+  std::size_t fallen = cards.size();
+  for (std::size_t i = 3; i < cards.size() && fallen == cards.size(); ++i)
+    if (cards[i].contains("monster")) fallen = i;
+  ASSERT_LT(fallen, cards.size()) << "the fixture needs a monster below the top row";
+  cards[fallen]["life"] = 0;
+  sRoot_SaveManager::instance->Save_Now();
+  WriteFile(j);
+  ASSERT_TRUE(h.Kill());
+  Enter();
+  const auto& card = Board().BattleCardList.at(fallen);
+  ASSERT_NE(card->monster_data, nullptr);
+  EXPECT_EQ(card->monster_data->nowlife, 0);
+  EXPECT_EQ(h.Text(card->node_Card->Path() + "/Slider_HealthBar/Text_Life"), "0");
 }
 
 // After a defeat the rules deal a new board, even on the same layer.

@@ -7,6 +7,7 @@
 #include "items/Item_Manager.h"
 #include "items/Item_Source.h"
 #include "platform/SceneDriver.h"
+#include "save/Money.h"
 #include "talents/Talent_Manager.h"
 #include "talents/Talent_Price.h"
 #include "talents/sTalent_Logic.h"
@@ -132,6 +133,37 @@ TEST_F(TalentExplainTest, ATappedCostSaysWhereItComesFrom) {
   const std::string body = h.Text("Canvas/UI_Tips/Panel_Tips/Card/Text_content");
   EXPECT_NE(body.find(Item_Source::Sentence(100031)), std::string::npos) << body;
   EXPECT_NE(body.find("You have 0; the next level needs 1."), std::string::npos) << body;
+}
+
+// Gold keeps coming while the detail is open (idle income): the figures it
+// shows, and the message a tapped cost opens, are the balance of now.
+TEST_F(TalentExplainTest, TheCostsFollowTheBalanceWhileTheDetailIsOpen) {
+  Talents().UsedTalentPoint = 30;
+  Record().Gold_L = 10000;
+  OpenDetail();
+  ASSERT_EQ(h.Node(kCard + "Cost1/Text_CostHave")->GetComponent<platform::Label>()->PlainText().rfind("10,", 0), 0u);
+  Record().Gold_L = 50000;
+  Give(2);
+  h.Advance(1.0);
+  // Idle gold adds a little each second: 50,xxx, no longer short.
+  const std::string money = h.Node(kCard + "Cost1/Text_CostHave")->GetComponent<platform::Label>()->text;
+  EXPECT_EQ(money.rfind("50,", 0), 0u) << money;
+  EXPECT_EQ(money.find("<color"), std::string::npos) << money;
+  // The idle gold of each second shows at once, not a second late.
+  for (int second = 0; second < 3; ++second) {
+    h.Advance(1.0);
+    EXPECT_EQ(h.Node(kCard + "Cost1/Text_CostHave")->GetComponent<platform::Label>()->text,
+              Talent_Price::Amount(sRoot_InitRoot::money->GetGold()) + " / 40,000");
+  }
+  EXPECT_EQ(Tip("Cost0/Text_CostHave"), "2 / 1");
+  const std::string list = kCard + "AwardList";
+  const platform::Vec3 gold = h.Node(list)->Child(1)->WorldPosition();
+  h.TapAt({gold.x, gold.y});
+  h.Advance(0.5);
+  ASSERT_TRUE(h.Visible("Canvas/UI_Tips/Panel_Tips"));
+  EXPECT_EQ(h.Text("Canvas/UI_Tips/Panel_Tips/Card/Text_title"), "Gold");
+  const std::string body = h.Text("Canvas/UI_Tips/Panel_Tips/Card/Text_content");
+  EXPECT_NE(body.find("You have 51,"), std::string::npos) << body;
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(TalentScreenTest, TheMarkCanShowWhileTheUpgradeIsRefusedForGold) {
   EXPECT_EQ(h.Text(kCell + "/Text_point"), "1/30");
   ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
   EXPECT_EQ(Talents().player_talentList.at(kId)->nowLevel, 1);
-  EXPECT_EQ(Toasts().back(), "Not enough money!Gold 40,000 / 80,000");
+  EXPECT_EQ(Toasts().back(), "Not enough money! Gold 40,000 / 80,000");
 }
 
 TEST_F(TalentScreenTest, TheDetailShowsTheLevelOneBuffAsUnactivatedAndTheNextPrice) {
@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, TalentToastTest,
                          ::testing::Values(RefusalToast{29, 5, 100000, 1, "Total talent points required: 30"},
                                            RefusalToast{30, 0, 100000, 1, "Insufficient talent points!"},
                                            // The refusal names what is missing, with have and need.
-                                           RefusalToast{30, 5, 39999, 1, "Not enough money!Gold 39,999 / 40,000"},
-                                           RefusalToast{30, 5, 100000, 0, "Materials not enough！Ember Shard 0 / 1"}));
+                                           RefusalToast{30, 5, 39999, 1, "Not enough money! Gold 39,999 / 40,000"},
+                                           RefusalToast{30, 5, 100000, 0, "Materials not enough！ Ember Shard 0 / 1"}));
 
 TEST_F(TalentScreenTest, TheResetButtonNeedsTwoHundredGems) {
   Open(h, 1);

@@ -22,8 +22,10 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/Semantics.h"
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
 #include "player/Attribute_Manager.h"
@@ -36,6 +38,7 @@
 #include "skills/Skill_Manager.h"
 #include "skills/sSkill_Logic.h"
 #include "ui/Tool.h"
+#include "ui/UI_Semantics.h"
 #include "ui/View_Kit.h"
 
 namespace {
@@ -375,6 +378,7 @@ platform::Routine sBattleCard_Logic::NextCardAfterDelay() {
 
 void sBattleCard_Logic::Create_NextCard() {
   nextRowPending_ = false;
+  bool dealt = false;
   // Deal only into an empty bottom row, whatever ended rows in between.
   while (static_cast<int>(BattleCardList.size()) < 3 * maxCard) {
     if (Battle_Manager::dungeon_manager) Battle_Manager::dungeon_manager->Next_Dungeon();
@@ -383,7 +387,23 @@ void sBattleCard_Logic::Create_NextCard() {
     isBossDungeon = nowsence % BossSceneStep == 0 ? 1 : 0;
     Create_WaveCard();
     Move_CardCell();
+    dealt = true;
   }
+  if (dealt) Announce_NewRow();
+}
+
+void sBattleCard_Logic::Announce_NewRow() const {
+  // What a player who cannot see the board hears of the new bottom row.
+  std::string said = Text_DungeonDic ? Text_DungeonDic->PlainText() : std::string();
+  said += said.empty() ? "New row: " : ". New row: ";
+  const std::size_t from = BattleCardList.size() >= static_cast<std::size_t>(maxCard)
+                               ? BattleCardList.size() - static_cast<std::size_t>(maxCard)
+                               : 0;
+  for (std::size_t i = from; i < BattleCardList.size(); ++i) {
+    if (i > from) said += "; ";
+    said += UI_Semantics::CardName(BattleCardList[i]->node_Card.get());
+  }
+  platform::Semantics::Announce(said);
 }
 
 void sBattleCard_Logic::Create_WaveCard() {
@@ -405,7 +425,12 @@ void sBattleCard_Logic::Move_CardCell() {
     SetButton(n, false);
     platform::NodeRef ref = n->Ref();
     std::weak_ptr<Card_Data> weak = BattleCardList[i];
-    platform::Tweens::MoveY(n, n->LocalPosition().y + MovePos, moveTime)
+    // Less motion: the cards stand in their new places at once; the slide's
+    // time still passes before they can be tapped.
+    const float to = n->LocalPosition().y + MovePos;
+    if (platform::Motion::Reduced()) n->SetLocalPosition({n->LocalPosition().x, to, n->LocalPosition().z});
+    (platform::Motion::Reduced() ? platform::Tweens::Value(0.0f, 1.0f, moveTime, [](float) {})
+                                 : platform::Tweens::MoveY(n, to, moveTime))
         .SetEase(platform::Ease::OutCubic)
         .SetId(n->Name())
         .OnComplete([ref, weak] {
@@ -420,7 +445,10 @@ void sBattleCard_Logic::RemoveAndShrink(platform::Node* node) {
   if (!node) return;
   platform::Tweens::CompleteAll(node->Name());
   platform::NodeRef ref = node->Ref();
-  platform::Tweens::Scale(node, 0.1f, DOScaleTime).SetEase(platform::Ease::InBack).OnComplete([ref] {
+  (platform::Motion::Reduced() ? platform::Tweens::Value(1.0f, 0.1f, DOScaleTime, [](float) {})
+                               : platform::Tweens::Scale(node, 0.1f, DOScaleTime))
+      .SetEase(platform::Ease::InBack)
+      .OnComplete([ref] {
     if (platform::Node* n = ref.get()) platform::Destroy(n);
   });
 }
@@ -465,7 +493,7 @@ void sBattleCard_Logic::Event_MonsterCell(const std::shared_ptr<Monster_Data>& _
   sRoot_InitRoot* root = Root();
   const std::shared_ptr<Player_Data> hero = Hero();
   const std::shared_ptr<Monster_Data> monster = _monster_Data;
-  if (platform::Node* card = monster->node_monster.get())
+  if (platform::Node* card = monster->node_monster.get(); card && !platform::Motion::Reduced())
     platform::Tweens::PunchScale(card, {0.06f, 0.06f, 0.0f}, 0.2f, 6).SetId(card->Name());
   if (root && root->skill_manager) {
     const auto it = root->skill_manager->battle_skillList.find(HeroSkillId);

@@ -96,6 +96,8 @@ class sBattleCard_Logic : public platform::Behaviour, public IBattleCardView {
   // The view of an event card.
   void CreateCell(Card_Data& _card_Data);
   void Update_DungeonText();
+  // The layer and the new bottom row, for the page's live region.
+  void Announce_NewRow() const;
   void Create_NextCard();
   void Move_CardCell();
 

@@ -1,5 +1,7 @@
 #include "core/GameBoot.h"
 
+#include "ui/UI_Semantics.h"
+
 #include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
 #include "items/ItemsComponents.h"
@@ -26,6 +28,7 @@ void GameBoot::RegisterComponents() {
 
 bool GameBoot::Start() {
   RegisterComponents();
+  UI_Semantics::Install();
   return platform::Scene::Load("Scenes/Main");
 }
 

@@ -71,6 +71,13 @@ class UI_Manager : public IGameDataChange, public IAwardTipsView {
   // panels that ask for it); 0.2 s each.
   void UIAnimation(int _AniType, platform::Node* activePanel, IPanel* panel);
 
+  // Back (Escape on a keyboard): the topmost shown panel that has a close
+  // button is closed by a tap on that button through the pointer input, so
+  // it closes exactly as its X does, with the X's guards (an award panel's
+  // close delay). A confirmation inside a panel is answered "no" first.
+  // False when no such panel is shown (nothing happens).
+  bool Close_TopPanel();
+
   // The registered panel of that name, or null.
   IPanel* Get_Panel(std::string_view _UIName) const;
 

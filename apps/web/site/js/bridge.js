@@ -27,6 +27,11 @@ export function bind(module) {
     fileRequest: c("game_file_request", "string", []),
     fileDeliver: c("game_file_deliver", "string", ["string"]),
     fileCancel: c("game_file_cancel", null, []),
+    semantics: c("game_semantics", "string", []),
+    announcements: c("game_take_announcements", "string", []),
+    activate: c("game_activate", "number", ["number"]),
+    focus: c("game_focus", null, ["number"]),
+    back: c("game_back", "number", []),
   });
 }
 

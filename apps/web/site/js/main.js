@@ -15,9 +15,11 @@
 //   dialogs.js     the store confirmation and the save file exchange
 //   probe.js       the hook's scene queries (query, rect, text, active)
 //   worker.js      the service worker registration (an update prompt would go here)
+//   a11y.js        the semantic layer over the canvas: screen reader, keyboard, live region
 //
-// A new module (an accessibility layer, say) imports what it needs and is
-// bound here; per-frame work joins through loop.onFrame.
+// A new module imports what it needs and is bound here; per-frame work joins
+// through loop.onFrame.
+import { a11yFrame, bindA11y } from "./a11y.js";
 import { bindAudio, handleSounds } from "./audio.js";
 import { api, bind } from "./bridge.js";
 import { bindDialogs, pollFiles, pollStore, storeIsOpen } from "./dialogs.js";
@@ -43,6 +45,7 @@ onFrame(() => handleSounds(api.sounds()));
 onFrame(pollStore);
 onFrame(journalPending);
 onFrame(pollFiles);
+onFrame(a11yFrame);
 keepAwake(storeIsOpen);
 onReady(() => {
   splash.style.opacity = "0";
@@ -61,6 +64,7 @@ function startGame(module) {
   openSaveFolder(() => api.start(), () => {
     bindInput();
     bindLifecycle();
+    bindA11y();
     wake();
   });
 }

@@ -211,6 +211,7 @@ std::string Semantics::SnapshotJson() {
     nlohmann::json j;
     j["id"] = it.node->Id();
     j["role"] = it.role;
+    j["node"] = it.node->Name();
     j["name"] = it.name;
     if (!it.description.empty()) j["desc"] = it.description;
     j["x"] = std::round((f.box.left + f.box.right) / 2);

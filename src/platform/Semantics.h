@@ -50,7 +50,8 @@ class Semantics {
   static void ClearDescribers();
 
   // The layer as JSON: {"items":[{"id","role","name","desc","x","y","w","h",
-  // "dialog","disabled","selected","checked","key","group","clipped"}...],
+  // "node" (its name),"dialog","disabled","selected","checked","key","group",
+  // "clipped"}...],
   // "focus":id}. Positions are world centres and sizes (canvas units); an
   // item's dialog is the id of the dialog it sits in (0 none); in reading
   // order: dialogs in draw order, controls top to bottom, left to right.

@@ -15,9 +15,11 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Semantics.h"
+#include "platform/Slider.h"
 #include "rewards/Shop_BaseData.h"
 #include "rewards/Shop_Manager.h"
 #include "talents/Talent_Manager.h"
+#include "ui/Tool.h"
 
 namespace {
 
@@ -135,11 +137,11 @@ void DescribeShopCell(SemanticItem& item) {
       if (data.shop_basedata) {
         if (data.shop_basedata->sellnum > 1) said += " x" + std::to_string(data.shop_basedata->sellnum);
         const int type = data.shop_basedata->costtype;
-        said += " for " + TextAt(offer, "ShopItemCell/Text_Gold") + (type == 2 ? " gems" : " gold");
+        said += " for " + Tool::NumToKMBT(data.shop_basedata->costvalue, 1) + (type == 2 ? " gems" : " gold");
       }
     }
   }
-  if (said.empty()) said = "Offer for " + TextAt(offer, "ShopItemCell/Text_Gold");
+  if (said.empty()) said = "Offer";
   if (ShownAt(offer, "Image_SellOut")) {
     said += ", sold out";
     item.disabled = true;
@@ -185,8 +187,14 @@ std::string UI_Semantics::CardName(const Node* card) {
     said = monster;
     if (ShownAt(card, "Image_BossIcon")) Join(said, "boss");
     Join(said, Lower(TextAt(card, "Lv")));
-    const std::string life = TextAt(card, "Slider_HealthBar/Text_Life");
-    if (!life.empty()) Join(said, "life " + OutOf(life));
+    // The life bar shows once the monster is hit; its numbers are the monster's life from the start.
+    const Node* bar = card->Find("Slider_HealthBar");
+    const auto* slider = bar ? bar->GetComponent<platform::Slider>() : nullptr;
+    if (slider && slider->maxValue > 1.0f)
+      Join(said, "life " + std::to_string(static_cast<long long>(std::lround(slider->value))) + " of " +
+                     std::to_string(static_cast<long long>(std::lround(slider->maxValue))));
+    else if (const std::string life = TextAt(card, "Slider_HealthBar/Text_Life"); !life.empty())
+      Join(said, "life " + OutOf(life));
     Join(said, ThreatOf(card));
     return said;
   }
@@ -229,6 +237,13 @@ void UI_Semantics::Describe(SemanticItem& item) {
 
   // Controls.
   if (node->Tag() == "ItemCell" || node->Tag() == "EquipCell" || node->Tag() == "EquipEmptyCell") {
+    // Only the inventory routes taps to item cells; elsewhere they are pictures of a reward.
+    const Node* up = parent;
+    while (up && up->Name() != "Panel_Item") up = up->Parent();
+    if (!up) {
+      item.role.clear();
+      return;
+    }
     DescribeItemCell(item);
   } else if (node->Tag() == "ShopCell") {
     DescribeShopCell(item);
@@ -238,6 +253,7 @@ void UI_Semantics::Describe(SemanticItem& item) {
   } else if (name == "Button_Click" && parent && parent->Find("Text_MonsterName")) {
     item.name = CardName(parent);
     item.key = BoardKey(parent);
+    if (parent->Parent()) item.group = parent->Parent()->Id();
   } else if (name == "Button_Click" && parent && parent->Find("Text_point")) {
     DescribeTalentCell(item, parent);
   } else if (parent && parent->Name() == "ComButtonList") {
@@ -249,6 +265,10 @@ void UI_Semantics::Describe(SemanticItem& item) {
     item.selected = ShownAt(parent, "Page_" + name.substr(4));
   } else if (name == "Button_Back" && (item.name == "X" || item.name.empty())) {
     item.name = "Close";
+  } else if (name == "Button_Price" && parent && parent->Name() == "GiftCell") {
+    item.name = "Buy the newbie gift, " + item.name;
+  } else if (name == "Button_SpellSkill") {
+    item.name = ShownAt(parent, "Image_Cool") ? "Hero skill, cooling down" : "Hero skill";
   } else if (name == "Button_VolumeDown") {
     item.name = "Volume down";
   } else if (name == "Button_VolumeUp") {

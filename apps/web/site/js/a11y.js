@@ -195,14 +195,16 @@ function followLostFocus(previous) {
   if (!old) return;
   const usable = (it) => it.role !== "dialog" && it.role !== "text" && !elements.get(it.id)?.inert;
   let next = old.key ? items.find((it) => it.key === old.key && usable(it)) : null;
-  if (!next) {
+  if (!next && old.group) {
     let best = Infinity;
     for (const it of items) {
-      if (!usable(it) || it.dialog !== old.dialog) continue;
-      const d = Math.hypot(it.x - old.x, it.y - old.y) + (it.group === old.group ? 0 : 2000);
+      if (!usable(it) || it.group !== old.group) continue;
+      const d = Math.hypot(it.x - old.x, it.y - old.y);
       if (d < best) { best = d; next = it; }
     }
   }
+  // A new screen: its first control in reading order.
+  if (!next) next = firstControl(topDialog);
   if (next) focusItem(next);
 }
 

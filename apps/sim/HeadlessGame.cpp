@@ -1,6 +1,6 @@
 #include "HeadlessGame.h"
 
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"

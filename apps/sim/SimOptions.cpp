@@ -22,14 +22,24 @@ bool ToSeed(std::string_view text, std::uint32_t& out) {
 
 const char* SimOptions::Usage() {
   return "usage: dungeon-sim [--hours H] [--seed S] [--policy active|casual] [--restart-every H]\n"
-         "                   [--data-dir DIR] [--out DIR] [--quiet] [--trace]\n"
+         "                   [--data-dir DIR] [--out DIR] [--quiet] [--trace] [--help]\n"
+         "\n"
+         "Plays the real game headless (scene, panels, taps through the real input) at many times real\n"
+         "speed and writes timeline.csv, summary.json and progress.svg to the output folder.\n"
+         "\n"
          "  --hours H          simulated hours to play (default 8)\n"
          "  --seed S           seed of every random draw (default 1)\n"
-         "  --policy NAME      active: taps a few times a second; casual: a short visit every few hours\n"
+         "  --policy NAME      active: taps a few times a second; casual: a ten-minute visit every four hours\n"
          "  --restart-every H  quit through the quit handler and start again from the save every H hours\n"
          "  --data-dir DIR     folder of the save file (an earlier run's folder continues it)\n"
          "  --out DIR          where timeline.csv, summary.json and progress.svg go (default sim-out)\n"
-         "  --trace            print what is on screen once per simulated minute\n";
+         "  --quiet            no progress bar and none of the game's log lines; only the summary\n"
+         "  --trace            print what is on screen once per simulated minute\n"
+         "  -h, --help         print this and exit\n"
+         "\n"
+         "The progress bar is drawn only when standard error is a terminal.\n"
+         "exit codes: 0 played, 1 the game did not start or saves failed, 2 bad arguments\n"
+         "example: dungeon-sim --hours 8 --seed 1 --policy active --out sim-out --quiet\n";
 }
 
 std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string& error) {
@@ -37,7 +47,8 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string& 
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](std::string_view& out) {
-      if (i + 1 >= argc) {
+      // "--out --quiet" is a forgotten value, not a folder named "--quiet".
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).rfind("--", 0) == 0) {
         error = std::string("missing value after ") + std::string(arg);
         return false;
       }
@@ -46,16 +57,17 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string& 
     };
     std::string_view v;
     if (arg == "--help" || arg == "-h") {
-      error = Usage();
-      return std::nullopt;
+      o.help = true;
+      return o;
     } else if (arg == "--trace") {
       o.trace = true;
     } else if (arg == "--quiet") {
       o.progress = false;
+      o.quiet = true;
     } else if (arg == "--hours") {
-      if (!value(v) || !ToDouble(v, o.hours)) return error.empty() ? (error = "bad --hours", std::nullopt) : std::nullopt;
+      if (!value(v) || !ToDouble(v, o.hours)) return error.empty() ? (error = "bad --hours " + std::string(v) + " (a number of hours, 0 or more)", std::nullopt) : std::nullopt;
     } else if (arg == "--seed") {
-      if (!value(v) || !ToSeed(v, o.seed)) return error.empty() ? (error = "bad --seed", std::nullopt) : std::nullopt;
+      if (!value(v) || !ToSeed(v, o.seed)) return error.empty() ? (error = "bad --seed " + std::string(v) + " (a whole number, 0 to 4294967295)", std::nullopt) : std::nullopt;
     } else if (arg == "--policy") {
       if (!value(v)) return std::nullopt;
       o.policy = std::string(v);
@@ -65,7 +77,7 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string& 
       }
     } else if (arg == "--restart-every") {
       if (!value(v) || !ToDouble(v, o.restartEveryHours))
-        return error.empty() ? (error = "bad --restart-every", std::nullopt) : std::nullopt;
+        return error.empty() ? (error = "bad --restart-every " + std::string(v) + " (a number of hours, 0 or more)", std::nullopt) : std::nullopt;
     } else if (arg == "--data-dir") {
       if (!value(v)) return std::nullopt;
       o.dataDir = std::string(v);
@@ -73,7 +85,7 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string& 
       if (!value(v)) return std::nullopt;
       o.outDir = std::string(v);
     } else {
-      error = "unknown option " + std::string(arg) + "\n" + Usage();
+      error = "unknown option " + std::string(arg);
       return std::nullopt;
     }
   }

@@ -14,9 +14,11 @@ struct SimOptions {
   bool freshData = false;           // the folder was not given: start from nothing
   std::filesystem::path outDir = "sim-out";
   bool progress = true;
+  bool quiet = false;               // no progress bar and no log lines on the console
   bool trace = false;               // one line per simulated minute: what is on screen
+  bool help = false;                // asked for the usage: nothing is played
 
-  // The options, or nullopt with `error` set (a usage text when asked for help).
+  // The options, or nullopt with `error` set to one line saying what is wrong.
   static std::optional<SimOptions> Parse(int argc, char** argv, std::string& error);
   static const char* Usage();
 };

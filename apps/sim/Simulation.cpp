@@ -1,6 +1,7 @@
 #include "Simulation.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Manager.h"
 #include "player/Attribute_Manager.h"
+#include "save/Game_Statistics.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
 
@@ -62,6 +64,13 @@ void Simulation::Sample(double minute) {
     row.talents = save.UsedTalentPoint;
     if (save.Dic_PlayerItem) row.items = static_cast<int>(save.Dic_PlayerItem->size()) - 1;
   }
+  // The statistics live only while the game runs (a casual run is closed between visits).
+  if (sRoot_InitRoot::instance) {
+    summary_.piecesFound = Game_Statistics::Get(Stat::GearFound);
+    summary_.bossesKilled = Game_Statistics::Get(Stat::BossesKilled);
+    summary_.monstersKilled = Game_Statistics::Get(Stat::MonstersKilled);
+  }
+  row.pieces = static_cast<int>(summary_.piecesFound);
   if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->attribute_manager)
     row.power = sRoot_InitRoot::instance->attribute_manager->Power;
   if (lastLayer_ >= 0 && row.layer < lastLayer_) row.deaths = ++deaths_;
@@ -109,6 +118,8 @@ bool Simulation::Run() {
   double nextSample = 0.0;
   double nextVisitEnd = CasualVisitSeconds;
   double nextProgress = 0.0;
+  // A redirected run would fill its file with carriage-return frames.
+  const bool drawProgress = options_.progress && isatty(STDERR_FILENO);
 
   while (game.WallSeconds() < total) {
     const double now = game.WallSeconds();
@@ -145,13 +156,13 @@ bool Simulation::Run() {
       nextRestart += restartEvery;
     }
     bot.Step();
-    if (options_.progress && now >= nextProgress) {
+    if (drawProgress && now >= nextProgress) {
       ShowProgress(now, total);
       nextProgress = now + total / 200.0;
     }
   }
   if (game.Running()) Sample(game.WallSeconds() / 60.0);
-  if (options_.progress) {
+  if (drawProgress) {
     ShowProgress(total, total);
     std::fputc('\n', stderr);
   }
@@ -202,10 +213,17 @@ bool Simulation::WriteReport() const {
                  {"daily_claimed", summary_.dailyClaimed},     {"shop_refreshes", summary_.shopRefreshes},
                  {"missing_screens", summary_.missingScreens}};
   j["away_gold"] = summary_.awayGold;
+  const long long bosses = summary_.bossesKilled;
+  j["pieces_found"] = {{"pieces", summary_.piecesFound},
+                       {"boss_kills", bosses},
+                       {"monster_kills", summary_.monstersKilled},
+                       {"bosses_per_piece", summary_.piecesFound > 0 ? static_cast<double>(bosses) /
+                                                                           static_cast<double>(summary_.piecesFound)
+                                                                     : 0.0}};
   const auto& l = summary_.last;
   j["final"] = {{"layer", l.layer}, {"record", l.record}, {"level", l.level}, {"gold", l.gold},
                 {"gems", l.gems},   {"power", l.power},   {"deaths", l.deaths}, {"talents", l.talents},
-                {"items", l.items}};
+                {"items", l.items}, {"pieces", l.pieces}};
   std::ofstream(options_.outDir / "summary.json") << j.dump(2) << "\n";
   char title[160];
   std::snprintf(title, sizeof title, "%s player, seed %u, %g h", options_.policy.c_str(), options_.seed,

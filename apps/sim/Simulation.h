@@ -20,6 +20,8 @@ struct SimSummary {
   int taps = 0;
   double firstBossMinute = -1.0;  // first kill of a boss, as the game logs it
   int bossKills = 0;
+  // Equipment that fights dropped, and the kills behind it (the game's statistics).
+  long long piecesFound = 0, bossesKilled = 0, monstersKilled = 0;
   // What the bot's chores did.
   int boxesOpened = 0, piecesEquipped = 0, piecesSold = 0, levelsStrengthened = 0, talentsLearned = 0,
       offersBought = 0, dailyClaimed = 0, shopRefreshes = 0, missingScreens = 0;

@@ -17,6 +17,7 @@ struct TimelineRow {
   int deaths = 0;
   int talents = 0;      // talent points spent
   int items = 0;        // bag records (the counter record excluded)
+  int pieces = 0;       // equipment pieces fights have dropped so far
 };
 
 class Timeline {
@@ -29,7 +30,7 @@ class Timeline {
   double MinuteOfRecord(int layer) const;
 
   bool WriteCsv(const std::filesystem::path& file) const;
-  // The chart: layer and level on one axis, log10 gold on the other.
+  // The chart: layers, level and gold in bands of their own over one time axis.
   bool WriteSvg(const std::filesystem::path& file, const std::string& title) const;
 
  private:

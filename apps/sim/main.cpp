@@ -10,9 +10,14 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = SimOptions::Parse(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return error.rfind("usage:", 0) == 0 ? 0 : 2;
+    std::fprintf(stderr, "dungeon-sim: %s\n\n%s", error.c_str(), SimOptions::Usage());
+    return 2;
   }
+  if (options->help) {
+    std::fputs(SimOptions::Usage(), stdout);
+    return 0;
+  }
+  if (options->quiet) platform::Log::SetConsoleEnabled(false);
   Simulation sim(*options);
   if (!sim.Run()) {
     std::fprintf(stderr, "dungeon-sim: the game did not start (see the log above)\n");

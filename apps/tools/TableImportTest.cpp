@@ -1,4 +1,5 @@
 #include "TableImport.h"
+#include "TableSourceCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,40 @@ TEST_F(TableImportFixture, MissingFoldersAreReported) {
     EXPECT_FALSE(import.CopyCsvAndChangeToUTF8((data / "GameConfig").string(), (data / "blocker" / "csv").string()));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "创建失败"));
   }
+}
+
+TEST(TableSourceCheck, RefusesWhatIsNotATableAndNamesWhere) {
+  const struct {
+    std::string bytes;
+    const char* problem;  // empty: a table
+  } cases[] = {
+      {"id,name\r\n1,\xD6\xD0\xCE\xC4\r\n", ""},
+      {"id,name\r\n1,a\r\n2,\"b,c\"\r\n", ""},
+      {"", "t.csv: empty, not a table"},
+      {"id,name\n1,a\n", "t.csv: no row ends in CR LF, not a table"},
+      {"\x89PNG\r\n\x1a\n\x00\x00", "t.csv: line 1 is not a header of column names"},
+      {"id,name\r\n1,a,b\r\n", "t.csv: line 2 has 3 cells, the header 2"},
+      {"id,name\r\n\xFF\xFF\r\n", "t.csv: not GBK text"},
+  };
+  for (const auto& c : cases) {
+    const auto problem = TableSourceCheck::TableProblem(c.bytes, "t.csv");
+    if (std::string(c.problem).empty()) {
+      EXPECT_FALSE(problem) << *problem;
+    } else {
+      ASSERT_TRUE(problem) << c.problem;
+      EXPECT_EQ(problem->rfind(c.problem, 0), 0u) << *problem;
+    }
+  }
+}
+
+TEST_F(TableImportFixture, TheFolderCheckNamesTheMissingFolderAndTheFirstBadTable) {
+  EXPECT_EQ(TableSourceCheck::FirstProblem(data / "GameConfig"), (data / "GameConfig").string() + ": no such folder");
+  WriteText(data / "GameConfig" / "a.csv", "id,name\r\n1,a\r\n");
+  WriteText(data / "GameConfig" / "b" / "c.csv", "garbage");
+  WriteText(data / "GameConfig" / "notes.txt", "not a table, not checked");
+  const auto problem = TableSourceCheck::FirstProblem(data / "GameConfig");
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(*problem, (data / "GameConfig" / "b" / "c.csv").string() + ": no row ends in CR LF, not a table");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/sBattleCard_Logic.h"
 #include "battle/sBattle_Slider.h"
+#include "battle/sGuide_Logic.h"
 #include "battle/sMonster_Logic.h"
 #include "battle/sPlayer_Logic.h"
 #include "battle/sPlayer_Power.h"
@@ -16,4 +17,5 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<sBattle_Slider>("sBattle_Slider");
   ComponentRegistry::Register<sPlayer_Slider>("sPlayer_Slider");
   ComponentRegistry::Register<sPlayer_Power>("sPlayer_Power");
+  ComponentRegistry::Register<sGuide_Logic>("sGuide_Logic");
 }

@@ -33,6 +33,7 @@
 #include "player/Player_Data.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
+#include "save/Game_Statistics.h"
 #include "save/Money.h"
 #include "skills/Skill_Data.h"
 #include "skills/Skill_Manager.h"
@@ -566,8 +567,17 @@ void sBattleCard_Logic::Dorp_Monster(const std::shared_ptr<Monster_Data>& monste
   FadeFallen(monster_Data->node_monster.get());
   sRoot_InitRoot* root = Root();
   Money* money = sRoot_InitRoot::money.get();
+  // The monster's own row names its drop (a boss's carries the plain boss
+  // drop and a chance of gear of its depth); a boss row without one falls
+  // back to the plain boss drop.
+  const Monster_BaseData* row = monster_Data->monster_basedata.get();
+  const int dropid = row && row->dropid > 0 ? row->dropid : (monster_Data->isboss == 1 ? BossDrop : 0);
+  if (dropid > 0 && root && root->item_dropmanager) {
+    const long long before = root->item_dropmanager->Pieces_Granted();
+    root->item_dropmanager->Drop_Item(dropid);
+    Game_Statistics::Add(Stat::GearFound, root->item_dropmanager->Pieces_Granted() - before);
+  }
   if (monster_Data->isboss == 1) {
-    if (root && root->item_dropmanager) root->item_dropmanager->Drop_Item(BossDrop);
     if (money) money->Add_Gem(BossGems, false);
     platform::Log::Debug("Boss 掉落！！");
   }

@@ -105,7 +105,11 @@ void Item_DropManager::Grant(int _itemid, int _num) {
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
   if (_itemid >= Data_String::ItemStartId) {
     Game_Statistics::Add(Stat::ItemsFound, _num);
-    if (root && root->item_Manager) root->item_Manager->AddItem(_itemid, _num, nullptr);
+    if (root && root->item_Manager) {
+      root->item_Manager->AddItem(_itemid, _num, nullptr);
+      const auto row = root->item_Manager->GetItemBaseData(_itemid);
+      if (row && row->type == Data_String::type_equip) piecesGranted_ += _num;
+    }
     return;
   }
   switch (_itemid) {

@@ -32,9 +32,14 @@ class Item_DropManager {
   std::pair<std::vector<int>, std::vector<int>> DropBaseData_TO_List(
       const std::shared_ptr<Item_DropBaseData>& _item_DropBaseData);
 
+  // Equipment pieces granted by drops since start-up, nested drops included:
+  // what a fight's drop found is the change of this across it.
+  long long Pieces_Granted() const { return piecesGranted_; }
+
  private:
   void Grant(int _itemid, int _num);
 
   // Drops being run, outermost first: a drop met again here is a cycle.
   std::vector<int> runningDrops_;
+  long long piecesGranted_ = 0;
 };

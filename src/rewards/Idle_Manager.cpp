@@ -42,7 +42,24 @@ int GameBuffValue(const char* type, float value) {
   return static_cast<int>(value);
 }
 
+// The offline sum before talents: the layer's gold a minute times the minutes,
+// in 32 bits as the award has always counted it.
+int BaseGold(int dungeonId, int minutes) {
+  return static_cast<int>(static_cast<std::uint32_t>(GoldPerMinute(dungeonId)) * static_cast<std::uint32_t>(minutes));
+}
+
 }  // namespace
+
+int Idle_Manager::Offline_Gold(int minutes) const {
+  if (!sRoot_SaveManager::instance || !sRoot_SaveManager::instance->cDataSave) return 0;
+  minutes = std::clamp(minutes, 0, MaxOfflineMinutes);
+  return GameBuffValue("AddGold", static_cast<float>(BaseGold(sRoot_SaveManager::instance->cDataSave->MaxDungeon, minutes)));
+}
+
+int Idle_Manager::Idle_GoldPerSecond() const {
+  const std::shared_ptr<Dungeon_Manager>& dungeons = Battle_Manager::dungeon_manager;
+  return dungeons ? GoldPerMinute(dungeons->nowdungeon) / 60 : 0;
+}
 
 void Idle_Manager::Login() {
   Set_LoginTime();
@@ -88,9 +105,10 @@ void Idle_Manager::Calculation_OfflineAward() {
   const int minutes = std::min(OfflineTime / 60, MaxOfflineMinutes);
   Game_Statistics::Add(Stat::OfflineSecondsPaid, static_cast<std::int64_t>(minutes) * 60);
   OfflineTime = 0;
-  const int base = static_cast<int>(static_cast<std::uint32_t>(GoldPerMinute(record.MaxDungeon)) *
-                                    static_cast<std::uint32_t>(minutes));
+  const int base = BaseGold(record.MaxDungeon, minutes);
   const int gold = GameBuffValue("AddGold", static_cast<float>(base));
+  LastAwayMinutes = minutes;
+  LastAwayGold = gold;
   const std::shared_ptr<Money>& money = sRoot_InitRoot::money;
   if (money) money->Add_Gold(gold, false);
 
@@ -118,5 +136,5 @@ void Idle_Manager::Calculation_OfflineAward() {
 void Idle_Manager::Add_IdleAward() {
   const std::shared_ptr<Dungeon_Manager>& dungeons = Battle_Manager::dungeon_manager;
   if (!dungeons || !sRoot_InitRoot::money) return;
-  sRoot_InitRoot::money->Add_Gold(GoldPerMinute(dungeons->nowdungeon) / 60, true);
+  sRoot_InitRoot::money->Add_Gold(Idle_GoldPerSecond(), true);
 }

@@ -29,6 +29,15 @@ class Idle_Manager {
   // Cap of the offline award in minutes.
   static constexpr int MaxOfflineMinutes = 480;
 
+  // What `minutes` away would pay now: the award's own sum, from the record
+  // layer's gold rate, with the gold talent.
+  int Offline_Gold(int minutes) const;
+  // The gold the idle award adds each second at the current layer.
+  int Idle_GoldPerSecond() const;
+  // What the last offline award of this run paid: minutes (-1: none yet) and gold.
+  int LastAwayMinutes = -1;
+  int LastAwayGold = 0;
+
  private:
   bool hidden_ = false;
 };

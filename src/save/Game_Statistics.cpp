@@ -31,6 +31,7 @@ constexpr StatInfo kInfo[kCount] = {
     {"ItemsFound", "Items found"},
     {"StrengthenBought", "Strengthen levels bought"},
     {"OfflineSecondsPaid", "Offline time paid"},
+    {"GearFound", "Gear found in fights"},
 };
 
 struct StatState {

@@ -23,6 +23,7 @@ enum class Stat {
   ItemsFound,        // items that dropped (counts)
   StrengthenBought,  // slot levels bought
   OfflineSecondsPaid,
+  GearFound,         // equipment pieces that fights dropped (shop chests aside)
   Count
 };
 

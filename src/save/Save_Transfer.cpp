@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 #include "platform/Clock.h"
 #include "platform/FileExchange.h"
 #include "platform/Log.h"

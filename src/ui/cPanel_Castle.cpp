@@ -4,10 +4,12 @@
 #include "rewards/sIdle_Logic.h"
 #include "ui/UI_Manager.h"
 #include "ui/cPanel_Settings.h"
+#include "rewards/sCastle_Logic.h"
 
 void cPanel_Castle::OnEner() {
   IPanel::OnEner();
   if (uitool) uitool->GetOrAddComponent<sIdle_Logic>();
+  if (uitool) uitool->GetOrAddComponent<sCastle_Logic>();
   Bind_Button("Button_OPenShop", [this] { Button_OPenShop(); });
   Bind_Button("Button_OPenDaily", [this] { Button_OPenDaily(); });
   Bind_Button("Button_Settings", [this] { Button_OpenSettings(); });

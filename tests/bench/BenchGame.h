@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

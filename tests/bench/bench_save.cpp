@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "BenchGame.h"
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_Data.h"
 #include "items/Item_Manager.h"

@@ -16,7 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 
 // Local time = start + game time since the first boot + time moved on alone.
 // Game time goes back to zero at each engine reset, so Restart folds it in.

@@ -10,7 +10,7 @@
 #include "battle/sMonster_Logic.h"
 #include "battle/sPlayer_Logic.h"
 #include "battle/sPlayer_Power.h"
-#include "core/GameServices.h"
+#include "app/GameServices.h"
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_LanguageConfig.h"
 #include "items/IItemView.h"

@@ -13,6 +13,7 @@
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
 import { createRequire } from "node:module";
 import * as G from "./glyphs.mjs";
 
@@ -105,10 +106,12 @@ function loadIcons() {
   return JSON.parse(fs.readFileSync(file, "utf8"));
 }
 
-const ICONS = loadIcons();
-const svgpath = require("svgpath");
+// Loaded on first use, so --help works before npm ci.
+let iconSet = null;
+const icons = () => (iconSet ??= loadIcons());
 
 function iconOf(name) {
+  const ICONS = icons();
   let icon = ICONS.icons[name];
   if (!icon && ICONS.aliases && ICONS.aliases[name]) icon = ICONS.icons[ICONS.aliases[name].parent];
   if (!icon) throw new Error(`no glyph named "${name}" in the icon set`);
@@ -116,6 +119,7 @@ function iconOf(name) {
 }
 
 export function hasGlyph(name) {
+  const ICONS = icons();
   return Boolean(ICONS.icons[name] || (ICONS.aliases && ICONS.aliases[name]));
 }
 
@@ -126,10 +130,10 @@ const glyphPaths = [];
 function glyphId(name) {
   if (glyphIds.has(name)) return glyphIds.get(name);
   const icon = iconOf(name);
-  const w = icon.width || ICONS.width || 512, h = icon.height || ICONS.height || 512;
+  const w = icon.width || icons().width || 512, h = icon.height || icons().height || 512;
   const d = [...icon.body.matchAll(/\sd="([^"]+)"/g)].map((m) => m[1]).join("");
   if (!d) throw new Error(`glyph "${name}" has no path`);
-  let p = svgpath(d);
+  let p = require("svgpath")(d);
   if (w !== 512 || h !== 512) p = p.scale(512 / Math.max(w, h));
   glyphPaths.push(p.rel().round(0).toString());
   glyphIds.set(name, glyphPaths.length - 1);
@@ -639,19 +643,69 @@ function stopOnSameLooking(records) {
   if (problems.length) throw new Error(`${problems.length} card picture(s) repeat another of their set: ${problems.slice(0, 5).join("; ")}`);
 }
 
+const USAGE = `usage: node tools/assets/render_sprites.mjs OUT [--hints FILE] [--tables DIR]
+       node tools/assets/render_sprites.mjs --manifest FILE [--check]
+
+Draws the sprite sheet: every picture the game loads by path, as data the page paints.
+  OUT              folder to write sprites.json into
+  --hints FILE     picture hints (default tools/content/sprites.json)
+  --tables DIR     the game's tables (default resources/Config/csv)
+  --manifest FILE  write only the list of picture paths the game reads, to FILE
+  --check          with --manifest: compare instead of writing; exit 1 when FILE differs or is missing
+  -h, --help       print this and exit
+
+exit codes: 0 done, 1 a picture or file problem, 2 bad arguments
+example: node tools/assets/render_sprites.mjs --manifest resources/Manifest/sprites.json --check`;
+
+function refuse(message) {
+  console.error(`render_sprites: ${message}\n\n${USAGE}`);
+  process.exit(2);
+}
+
+function options() {
+  let parsed;
+  try {
+    parsed = parseArgs({
+      allowPositionals: true,
+      options: {
+        help: { type: "boolean", short: "h" }, check: { type: "boolean" }, manifest: { type: "string" },
+        hints: { type: "string" }, tables: { type: "string" },
+      },
+    });
+  } catch (e) {
+    refuse(e.message.split(". ")[0]);
+  }
+  const { values, positionals } = parsed;
+  if (values.help) { console.log(USAGE); process.exit(0); }
+  // A value that looks like an option is a forgotten value, never a folder name.
+  for (const k of ["manifest", "hints", "tables"])
+    if (values[k] !== undefined && (values[k] === "" || values[k].startsWith("-"))) refuse(`missing value after --${k}`);
+  for (const p of positionals) if (p.startsWith("-")) refuse(`unknown option ${p}`);
+  if (values.manifest !== undefined) {
+    if (positionals.length) refuse(`--manifest takes no OUT folder (got ${positionals[0]})`);
+    if (values.hints || values.tables) refuse("--hints and --tables go with OUT, not --manifest");
+  } else {
+    if (values.check) refuse("--check goes with --manifest");
+    if (positionals.length !== 1) refuse(positionals.length ? "one OUT folder only" : "no OUT folder given");
+  }
+  return { ...values, out: positionals[0] };
+}
+
 function main() {
+  const args = options();
   checkGlyphNames();
-  const args = process.argv.slice(2);
-  const m = args.indexOf("--manifest");
-  if (m >= 0) {
-    const file = args[m + 1];
+  if (args.manifest !== undefined) {
+    const file = args.manifest;
     const { sprites } = collect({ hintsFile: path.join(root, "tools", "content", "sprites.json"),
                                   tablesDir: path.join(root, "resources", "Config", "csv") });
     stopOnSameLooking(sheetOf(sprites));
     const text = JSON.stringify(spritePaths(sprites), null, 0).replace(/","/g, "\",\n\"") + "\n";
-    if (args.includes("--check")) {
-      const old = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : "";
-      if (old !== text) {
+    if (args.check) {
+      if (!fs.existsSync(file)) {
+        console.error(`render_sprites: ${file}: no such file (write it with node tools/assets/render_sprites.mjs --manifest ${file})`);
+        process.exit(1);
+      }
+      if (fs.readFileSync(file, "utf8") !== text) {
         console.error(`render_sprites: ${file} is out of date; run node tools/assets/render_sprites.mjs --manifest ${file}`);
         process.exit(1);
       }
@@ -662,16 +716,11 @@ function main() {
     console.log(`sprite manifest: ${spritePaths(sprites).length} paths in ${file}`);
     return;
   }
-  let out = null;
-  let hintsFile = path.join(root, "tools", "content", "sprites.json");
-  let tablesDir = path.join(root, "resources", "Config", "csv");
-  for (let i = 0; i < args.length; i++) {
-    if (args[i] === "--hints") hintsFile = args[++i];
-    else if (args[i] === "--tables") tablesDir = args[++i];
-    else if (!out) out = args[i];
-    else { console.error("usage: render_sprites.mjs <out> [--hints FILE] [--tables DIR]"); process.exit(2); }
-  }
-  if (!out) { console.error("usage: render_sprites.mjs <out> [--hints FILE] [--tables DIR]"); process.exit(2); }
+  const out = args.out;
+  const hintsFile = args.hints ?? path.join(root, "tools", "content", "sprites.json");
+  const tablesDir = args.tables ?? path.join(root, "resources", "Config", "csv");
+  for (const [what, p] of [["--hints", hintsFile], ["--tables", tablesDir]])
+    if (!fs.existsSync(p)) { console.error(`render_sprites: ${p}: no such file or folder (${what})`); process.exit(1); }
 
   const { source, sprites } = collect({ hintsFile, tablesDir });
   const records = sheetOf(sprites);

@@ -123,15 +123,28 @@ def write_wav(path, samples):
         w.writeframes(b"".join(struct.pack("<h", int(s * 32767)) for s in samples))
 
 
+def parse_args(argv):
+    import argparse
+    p = argparse.ArgumentParser(
+        prog="synth_sounds.py",
+        description="Synthesises the game's sound clips as small mono files into OUT.",
+        epilog="example: python3 tools/assets/synth_sounds.py build/web/site/res/Sound "
+               "--manifest resources/Manifest/sounds.json")
+    p.add_argument("out", metavar="OUT", help="folder to write the clips into")
+    p.add_argument("--manifest", metavar="FILE", help="also write the list of clip names there, as a JSON array")
+    args = p.parse_args(argv)
+    # "--manifest" given as OUT is a mistyped command, never a folder to create.
+    for name, value in (("OUT", args.out), ("--manifest", args.manifest)):
+        if value is not None and (value == "" or value.startswith("-")):
+            p.error("%s: %r looks like an option, not a path" % (name, value))
+    return args
+
+
 def main(argv):
-    if len(argv) < 2:
-        print(__doc__.strip(), file=sys.stderr)
-        return 2
-    out = Path(argv[1])
+    args = parse_args(argv[1:])
+    out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
-    manifest = None
-    if "--manifest" in argv:
-        manifest = Path(argv[argv.index("--manifest") + 1])
+    manifest = Path(args.manifest) if args.manifest else None
     total = 0
     for name, (voices, length) in sorted(CLIPS.items()):
         path = out / (name + ".wav")

@@ -29,6 +29,43 @@ LANGUAGE = [
 LANGUAGE += [("Attr_" + a, label) for a, label in N.ATTR_LABELS.items()]
 LANGUAGE += [("Slot_" + s, w) for s, w in zip(N.SLOT_NAMES, N.SLOT_WORDS)]
 
+# The castle: what is worth doing next. {0}, {1} are filled in by the screen.
+LANGUAGE += [
+    ("Castle_ShopNew", "New offers in {0}"),
+    ("Castle_ShopNextStart", "New offers at the next start"),
+    ("Castle_DailyReady", "Today: {0}"),
+    ("Castle_DailyNext", "Next gift in {0}"),
+    ("Castle_Open", "OPEN"), ("Castle_Claim", "CLAIM"),
+    ("Castle_IdleRate", "+{0} gold a minute"),
+    ("Castle_IdleHere", "while you play, from the layer you stand on"),
+    ("Castle_AwayRate", "Time away pays {0} a minute, up to 8 h: {1}"),
+    ("Castle_AwayPaid", "Time away paid this visit: {0} of 8 h, {1} gold"),
+    ("Castle_AwayNone", "Time away starts counting when you leave"),
+    ("Castle_Stat_Bosses", "Bosses killed"), ("Castle_Stat_Monsters", "Monsters killed"),
+    ("Castle_Stat_Gear", "Gear found in fights"), ("Castle_Stat_Time", "Time played"),
+]
+
+# The first-run guide: one title and body per step, shown when the step applies.
+LANGUAGE += [
+    ("Guide_Next", "Got it"), ("Guide_Skip", "Skip guide"),
+    ("Guide_StartGold_Title", "A full purse to start"),
+    ("Guide_StartGold_Body", "You start with %s gold to spend: stat cards on the board sell lasting Life, "
+                             "Attack and Defense, and the Castle's shop sells gear." % "{:,}".format(R.START_GOLD)),
+    ("Guide_FrontRow_Title", "Any card ends the top row"),
+    ("Guide_FrontRow_Body", "Take any card on the board: beat a monster, rest, open a treasure or buy a stat. "
+                            "Whichever you take, the top row leaves and you go a layer deeper."),
+    ("Guide_Skill_Title", "Your skill button"),
+    ("Guide_Skill_Body", "The sword button strikes the monster you tapped last once more, on the cooldown it shows. "
+                         "Hold it to read this again."),
+    ("Guide_Rest_Title", "Rest"),
+    ("Guide_Rest_Body", "A Rest card heals your hero. Keep one for when your life runs low: taking it ends the row too."),
+    ("Guide_Treasure_Title", "Treasure"),
+    ("Guide_Treasure_Body", "A Treasure card opens a random reward: gold, gems, experience, talent material or an armory chest."),
+    ("Guide_StatCard_Title", "Stat cards"),
+    ("Guide_StatCard_Body", "Life, Attack and Defense cards sell a lasting bonus for the gold shown on the card. "
+                            "Without that gold the row still ends and you get nothing."),
+]
+
 
 def config_xml():
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<ROOT>"]

@@ -11,6 +11,7 @@ and spending are the rises and falls of the per-minute samples, so spending in
 the same minute as an income nets out (both are floors).
 """
 
+import argparse
 import csv
 import math
 import os
@@ -103,12 +104,51 @@ def panel(x0, y0, w, h, title, days, series, log, unit):
     return out
 
 
+REQUIRED = ("record", "level", "power", "gold", "gems")
+
+
+def fail(message):
+    print("curves: " + message, file=sys.stderr)
+    return 1
+
+
+def read_days(folder):
+    """The run's days, or an error text naming the path and what is wrong."""
+    path = os.path.join(folder, "timeline.csv")
+    if not os.path.isdir(folder):
+        return None, "%s: no such folder (give the --out folder of a dungeon-sim run)" % folder
+    if not os.path.isfile(path):
+        return None, "%s: no timeline here (give the --out folder of a dungeon-sim run)" % path
+    try:
+        with open(path, newline="", encoding="utf-8") as f:
+            rows = list(csv.DictReader(f))
+    except (OSError, UnicodeDecodeError, csv.Error) as e:
+        return None, "%s: cannot be read: %s" % (path, e)
+    missing = [c for c in REQUIRED if not rows or c not in rows[0]]
+    if missing:
+        return None, "%s: not a simulator timeline (no column %s)" % (path, ", ".join(missing))
+    try:
+        days = daily(rows)
+    except (TypeError, ValueError) as e:
+        return None, "%s: a value is not a whole number: %s" % (path, e)
+    if not days:
+        return None, "%s: the run is %d minute(s), shorter than the one day a chart needs" % (path, max(0, len(rows) - 1))
+    return days, None
+
+
 def main(argv):
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    rows = list(csv.DictReader(open(os.path.join(argv[0], "timeline.csv"))))
-    days = daily(rows)
+    p = argparse.ArgumentParser(
+        prog="curves.py",
+        description="Draws the curves of a simulator run (record layer, hero level, hero and monster "
+                    "power, gold and gems per day) as one SVG. The run must be at least a day long.",
+        epilog="example: build/native-release/apps/sim/dungeon-sim --hours 1440 --seed 3 --policy casual "
+               "--out /tmp/sim-60d --quiet && python3 tools/content/curves.py /tmp/sim-60d docs/curves.svg")
+    p.add_argument("run", help="the --out folder of a dungeon-sim run (holds timeline.csv)")
+    p.add_argument("svg", help="the SVG file to write")
+    args = p.parse_args(argv)
+    days, error = read_days(args.run)
+    if error:
+        return fail(error)
     monster = monster_power()
     n = len(days)
     w, h = 860, 190
@@ -129,9 +169,12 @@ def main(argv):
                  [("gained", "#60d0f0", [d["gems_in"] for d in days], ""),
                   ("spent", "#3080a0", [d["gems_out"] for d in days], "5,3")], False, "")
     svg.append("</svg>")
-    with open(argv[1], "w") as f:
-        f.write("\n".join(svg) + "\n")
-    print("curves: %d days written to %s" % (n, argv[1]))
+    try:
+        with open(args.svg, "w") as f:
+            f.write("\n".join(svg) + "\n")
+    except OSError as e:
+        return fail("%s: cannot be written: %s" % (args.svg, e.strerror))
+    print("curves: %d days written to %s" % (n, args.svg))
     return 0
 
 

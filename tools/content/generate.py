@@ -11,6 +11,7 @@ resources/Config/xml/Config.xml, the product catalogue resources/IAP/ProductCata
 and the picture list tools/content/sprites.json.
 """
 
+import argparse
 import difflib
 import os
 import sys
@@ -85,11 +86,26 @@ def write(files):
             f.write(data)
 
 
+def parse_args(argv):
+    p = argparse.ArgumentParser(
+        prog="generate.py",
+        description="Writes the game content (the fourteen tables, the language data, the product "
+                    "catalogue and the picture list) from the rules in tools/content/rules.py. "
+                    "Validates first; writes nothing when a check fails.",
+        epilog="example: python3 tools/content/generate.py --check")
+    p.add_argument("--check", action="store_true",
+                   help="regenerate in memory and compare; write nothing; exit 1 when a committed file "
+                        "differs or a check fails")
+    p.add_argument("--report", action="store_true", help="also print the pacing of the reference player")
+    return p.parse_args(argv)
+
+
 def main(argv):
-    check = "--check" in argv
+    args = parse_args(argv)
+    check = args.check
     ctx, built, files = build()
     errors = validate.Checker(files).run()
-    if "--report" in argv:
+    if args.report:
         import playtest
         import report
         report.show(ctx, files)

@@ -110,6 +110,16 @@ KILL_GOLD_BASE = 10000       # kill gold = (record layer + level) x 100 + base
 RAND_EVENT_COST = 5000       # gold per point of a random-event card
 ADD_POINT_TO_LEVEL = 3       # talent points per level-up
 
+# Gear found in fights: every monster tier has its own drops, which hand out a
+# random piece of the gear era open at that depth (the era's armory chest draw).
+# The draw keeps the highest of weight x a uniform 0..999, so a find against
+# nothing comes out at about FIND / (2 x NOTHING): a boss about 35 %, an
+# ordinary monster about 1 %, which with some ten fights per boss row makes a
+# new piece every two or three bosses.
+BOSS_FIND_WEIGHT = 350
+MONSTER_FIND_WEIGHT = 10
+FIND_NOTHING_WEIGHT = 500
+
 # Shop: each gear tier opens an era of offers at its unlock level. Prices are
 # counted in kills' worth of gold at the layer where that era begins; newer eras
 # weigh more, so the nine drawn offers lean towards the hero's latest tier.

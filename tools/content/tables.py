@@ -208,8 +208,13 @@ def monster_types(ctx):
 def monster_type(ctx, monsters):
     rows = []
     for mid, name, isboss, picture, _ in monsters:
+        tier = (mid - 2000) // 10
+        if tier > ctx.tiers:  # the end zone keeps the plain boss drop
+            dropid = BOSS_DROP if isboss else 0
+        else:
+            dropid = boss_drop(tier) if isboss else monster_drop(tier)
         rows.append([mid, name, str(picture), isboss, R.MONSTER_COOLDOWN, R.MONSTER_SKILL, 0, 0, 0, 0, 0,
-                     0, 0, BOSS_DROP if isboss else 0])
+                     0, 0, dropid])
     return MONSTER_HEADER, rows
 
 
@@ -429,8 +434,42 @@ def drop_type(ctx):
         for s in range(8):
             rows.append(drop(slot_drop(t, s), "%s %s" % (N.TIER_WORDS[t - 1], N.SLOT_WORDS[s]), 1,
                              [(equip_id(t, s, q), 1, QUALITY_WEIGHT[q]) for q in range(R.QUALITIES)]))
+    rows += fight_finds(ctx)
     rows.sort(key=lambda r: r[0])
     return DROP_HEADER, rows
+
+
+def era_of_tier(ctx, tier):
+    """The gear tier the shop has open where monster tier `tier` (from 1) first appears."""
+    return M.tier_for_level(ctx.timeline.at(ctx.curve.anchors[tier - 1])["level"])
+
+
+def boss_drop(tier):
+    return 930000 + tier
+
+
+def boss_find(tier):
+    return 931000 + tier
+
+
+def monster_drop(tier):
+    return 932000 + tier
+
+
+def fight_finds(ctx):
+    """Per monster tier: the boss drop (the plain boss rewards and a chance of a
+    piece of the era) and an ordinary monster's rare piece."""
+    rows = []
+    for t in range(1, ctx.tiers + 1):
+        chest = 910000 + era_of_tier(ctx, t)
+        era = N.TIER_WORDS[era_of_tier(ctx, t) - 1]
+        rows.append(drop(boss_drop(t), "Boss of monster tier %d" % t, 2,
+                         [(NESTED, BOSS_DROP, 1000), (NESTED, boss_find(t), 1000)]))
+        rows.append(drop(boss_find(t), "Boss find: %s gear" % era, 1,
+                         [(NESTED, chest, R.BOSS_FIND_WEIGHT), (0, 0, R.FIND_NOTHING_WEIGHT)]))
+        rows.append(drop(monster_drop(t), "Monster find: %s gear" % era, 1,
+                         [(NESTED, chest, R.MONSTER_FIND_WEIGHT), (0, 0, R.FIND_NOTHING_WEIGHT)]))
+    return rows
 
 
 MATERIAL_WEIGHT = [300, 300, 200, 150, 100]   # Ember, Heart, Gold Leaf, Sage Ink, Blood Ruby

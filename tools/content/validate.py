@@ -5,6 +5,7 @@ broken reference as "table id column: problem". Run through generate.py
 (--check or --validate) or on its own: python3 tools/content/validate.py
 """
 
+import argparse
 import json
 import os
 import sys
@@ -345,8 +346,9 @@ class Checker:
                         self.err("drop_type", rid, col, "an attribute drop grants attribute indexes 0..8")
                     continue
                 if item == 0:
-                    if num or weight:
-                        self.err("drop_type", rid, col, "an empty group should have no count and no weight")
+                    # a weighted empty group is a chance of nothing; it never counts anything
+                    if num:
+                        self.err("drop_type", rid, col, "an empty group should have no count")
                     continue
                 live += weight > 0
                 if num <= 0:
@@ -602,7 +604,13 @@ def load_committed(paths):
     return files
 
 
-def main():
+def main(argv):
+    argparse.ArgumentParser(
+        prog="validate.py",
+        description="Checks every reference the game follows between the committed tables, the "
+                    "language data, the product catalogue and the picture list; prints each problem "
+                    "and exits 1 when there is any. Reads only; takes no arguments.",
+        epilog="example: python3 tools/content/validate.py").parse_args(argv)
     paths = ["resources/Config/csv/%s.csv" % n for n in COLUMNS] + [
         "resources/Config/xml/Config.xml", "resources/IAP/ProductCatalog.json", "tools/content/sprites.json"]
     errors = Checker(load_committed(paths)).run()
@@ -613,4 +621,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "WebBridge.h"
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/FileExchange.h"
 #include "platform/Log.h"

@@ -306,6 +306,33 @@ TEST_F(BoardTest, BossRowHasExactlyOneBossAndItsKillPaysDropAndGems) {
   EXPECT_EQ(more, 1) << "the next boss row has its own single boss";
 }
 
+TEST_F(BoardTest, AKillRunsTheDropItsMonsterRowNames) {
+  // Every layer's Rat names drop 900700 (7 gold); no kill falls back to 900500 then.
+  std::vector<std::string> monsters;
+  for (int layer = 0; layer <= 40; ++layer) monsters.push_back(Join(3000 + layer, ",Rat", layer, ",1,0,0,0,0,0,0,0,0,0,0,900700"));
+  Table<Monster_BaseData>("monster_type", monsters);
+  std::vector<std::string> drops;
+  for (const char* row : {"900000,box,1,1,77,100", "900500,boss,1,1,500,100", "900700,rat,1,1,7,100"}) {
+    drops.push_back(row);
+    for (int g = 2; g <= 10; ++g) drops.back() += ",0,0,0";
+    drops.back() += ",0";
+  }
+  Table<Item_DropBaseData>("drop_type", drops);
+  Services();
+  Record().NowDungeon = FirstDungeon + 13;
+  Record().MaxDungeon = FirstDungeon + 13;
+  Start(OnlyMonsters);
+
+  std::int64_t gold = Wallet().GetGold();
+  Click(Card(1));
+  EXPECT_EQ(Wallet().GetGold(), gold + 7 + 11400) << "an ordinary monster's own drop";
+  SettleRow();
+  ASSERT_EQ(Card(7)->monster_data->isboss, 1);
+  gold = Wallet().GetGold();
+  Click(Card(7));
+  EXPECT_EQ(Wallet().GetGold(), gold + 7 + 11500) << "the boss's own drop, not the plain boss drop";
+}
+
 TEST_F(BoardTest, KillGoldFollowsRecordLayerAndLevel) {
   Services();
   Record().MaxDungeon = FirstDungeon + 12;

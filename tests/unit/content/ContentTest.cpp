@@ -18,7 +18,7 @@
 #include "core/Buff_effectType.h"
 #include "core/Data_GetValue.h"
 #include "core/Data_String.h"
-#include "core/GameServices.h"
+#include "app/GameServices.h"
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_InitRoot.h"
 #include "support/GameHarness.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameBoot.h"
-#include "core/GameServices.h"
+#include "app/GameBoot.h"
+#include "app/GameServices.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_BaseData.h"
 #include "items/Item_Manager.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameServices.h"
+#include "app/GameServices.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Paths.h"
 #include "core/IGameDataChange.h"

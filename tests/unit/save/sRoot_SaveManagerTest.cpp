@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "core/GameServices.h"
+#include "app/GameServices.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameServices.h"
+#include "app/GameServices.h"
+#include "battle/BattleComponents.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
@@ -56,6 +57,7 @@ class UiTest : public TestWorld {
     platform::Resources::ClearOverrides();
     platform::SharedRandom::InitState(4242u);
     RegisterUiComponents();
+    RegisterBattleComponents();  // the common bar carries the first-run guide
     GameServices::Start();
 
     canvas = platform::Node::Create("Canvas");

@@ -1,4 +1,4 @@
-#include "core/GameServices.h"
+#include "app/GameServices.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 
 #include "ui/UI_Semantics.h"
 
 #include "battle/BattleComponents.h"
-#include "core/CoreComponents.h"
+#include "app/CoreComponents.h"
 #include "items/ItemsComponents.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"

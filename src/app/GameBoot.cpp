@@ -1,6 +1,6 @@
 #include "app/GameBoot.h"
 
-#include "ui/UI_Semantics.h"
+#include "app/Screen_Semantics.h"
 
 #include "battle/BattleComponents.h"
 #include "app/CoreComponents.h"
@@ -28,7 +28,7 @@ void GameBoot::RegisterComponents() {
 
 bool GameBoot::Start() {
   RegisterComponents();
-  UI_Semantics::Install();
+  Screen_Semantics::Install();
   return platform::Scene::Load("Scenes/Main");
 }
 

@@ -1,6 +1,8 @@
 #include "battle/sBattleCard_Logic.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -26,6 +28,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Semantics.h"
+#include "platform/Slider.h"
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
 #include "player/Attribute_Manager.h"
@@ -39,7 +42,6 @@
 #include "skills/Skill_Manager.h"
 #include "skills/sSkill_Logic.h"
 #include "ui/Tool.h"
-#include "ui/UI_Semantics.h"
 #include "ui/View_Kit.h"
 
 namespace {
@@ -393,6 +395,55 @@ void sBattleCard_Logic::Create_NextCard() {
   if (dealt) Announce_NewRow();
 }
 
+namespace {
+
+// The threat mark a monster card may carry: a node whose name starts with
+// "Threat", read as its label, or as the rest of its name.
+std::string ThreatOf(const platform::Node* card) {
+  for (const platform::Node* child : card->Children()) {
+    if (!child->ActiveInHierarchy() || child->Name().rfind("Threat", 0) != 0) continue;
+    std::string said = platform::Semantics::LabelsOf(child);
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    if (std::none_of(said.begin(), said.end(), letter)) {
+      said = child->Name().substr(6);
+      said.erase(0, said.find_first_not_of('_'));
+    }
+    if (said.empty()) continue;
+    for (char& c : said) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return said.rfind("threat", 0) == 0 ? said : "threat " + said;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string sBattleCard_Logic::Spoken_Name(const platform::Node* card) {
+  using platform::Semantics;
+  if (!card) return "";
+  std::string said;
+  const std::string monster = Semantics::TextAt(card, "Text_MonsterName");
+  if (!monster.empty()) {
+    said = monster;
+    if (Semantics::ShownAt(card, "Image_BossIcon")) Semantics::Join(said, "boss");
+    std::string level = Semantics::TextAt(card, "Lv");
+    for (char& c : level) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Semantics::Join(said, level);
+    // The life bar shows once the monster is hit; its numbers are the monster's life from the start.
+    const platform::Node* bar = card->Find("Slider_HealthBar");
+    const auto* slider = bar ? bar->GetComponent<platform::Slider>() : nullptr;
+    if (slider && slider->maxValue > 1.0f)
+      Semantics::Join(said, "life " + std::to_string(std::lround(slider->value)) + " of " +
+                                std::to_string(std::lround(slider->maxValue)));
+    Semantics::Join(said, ThreatOf(card));
+    return said;
+  }
+  said = Semantics::TextAt(card, "Text_EventValue");
+  Semantics::Join(said, Semantics::TextAt(card, "Event_Text"));
+  if (Semantics::ShownAt(card, "Status_Gold"))
+    Semantics::Join(said, "costs " + Semantics::TextAt(card, "Status_Gold/Text_Gold") + " gold");
+  return said;
+}
+
 void sBattleCard_Logic::Announce_NewRow() const {
   // What a player who cannot see the board hears of the new bottom row.
   std::string said = Text_DungeonDic ? Text_DungeonDic->PlainText() : std::string();
@@ -402,7 +453,7 @@ void sBattleCard_Logic::Announce_NewRow() const {
                                : 0;
   for (std::size_t i = from; i < BattleCardList.size(); ++i) {
     if (i > from) said += "; ";
-    said += UI_Semantics::CardName(BattleCardList[i]->node_Card.get());
+    said += Spoken_Name(BattleCardList[i]->node_Card.get());
   }
   platform::Semantics::Announce(said);
 }

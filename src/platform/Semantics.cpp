@@ -198,6 +198,24 @@ std::string Semantics::LabelsOf(const Node* node) {
   return out;
 }
 
+std::string Semantics::TextAt(const Node* node, std::string_view path) {
+  const Node* at = node ? node->Find(path) : nullptr;
+  if (!at || !at->ActiveInHierarchy()) return "";
+  const auto* label = at->GetComponent<Label>();
+  return label ? label->PlainText() : "";
+}
+
+bool Semantics::ShownAt(const Node* node, std::string_view path) {
+  const Node* at = node ? node->Find(path) : nullptr;
+  return at && at->ActiveInHierarchy();
+}
+
+void Semantics::Join(std::string& out, const std::string& part) {
+  if (part.empty()) return;
+  if (!out.empty()) out += ", ";
+  out += part;
+}
+
 std::vector<SemanticItem> Semantics::Snapshot() {
   std::vector<SemanticItem> out;
   for (Found& f : Gather()) out.push_back(std::move(f.item));

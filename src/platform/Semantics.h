@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Vec2.h"
@@ -61,6 +62,13 @@ class Semantics {
   // The plain texts of the node's active labels in reading order, joined by
   // ", ", leaving out what lies under other controls and decoration glyphs.
   static std::string LabelsOf(const Node* node);
+
+  // The plain text of the label at path under node, when that node is shown; "".
+  static std::string TextAt(const Node* node, std::string_view path);
+  // The node at path under node is active in the hierarchy.
+  static bool ShownAt(const Node* node, std::string_view path);
+  // "a, b": parts joined as a name is read; empty parts left out.
+  static void Join(std::string& out, const std::string& part);
 
   // Brings a control inside a scroll view into the window. False when no
   // such live node.

@@ -1,21 +1,17 @@
-#include "ui/UI_Semantics.h"
+#include "app/Screen_Semantics.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "battle/sBattleCard_Logic.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_BaseData.h"
 #include "items/Item_Manager.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Semantics.h"
-#include "platform/Slider.h"
 #include "rewards/Shop_BaseData.h"
 #include "rewards/Shop_Manager.h"
 #include "talents/Talent_Manager.h"
@@ -25,17 +21,17 @@ namespace {
 
 using platform::Node;
 using platform::SemanticItem;
+using platform::Semantics;
 
-std::string TextAt(const Node* node, std::string_view path) {
-  const Node* at = node ? node->Find(path) : nullptr;
-  if (!at || !at->ActiveInHierarchy()) return "";
-  const auto* label = at->GetComponent<platform::Label>();
-  return label ? label->PlainText() : "";
-}
+std::string TextAt(const Node* node, std::string_view path) { return Semantics::TextAt(node, path); }
+bool ShownAt(const Node* node, std::string_view path) { return Semantics::ShownAt(node, path); }
+void Join(std::string& out, const std::string& part) { Semantics::Join(out, part); }
 
-bool ShownAt(const Node* node, std::string_view path) {
-  const Node* at = node ? node->Find(path) : nullptr;
-  return at && at->ActiveInHierarchy();
+// "0/40" as it is said.
+std::string OutOf(const std::string& text) {
+  const auto slash = text.find('/');
+  if (slash == std::string::npos) return text;
+  return text.substr(0, slash) + " of " + text.substr(slash + 1);
 }
 
 std::optional<int> NumberOf(std::string_view text) {
@@ -43,41 +39,6 @@ std::optional<int> NumberOf(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-void Join(std::string& out, const std::string& part) {
-  if (part.empty()) return;
-  if (!out.empty()) out += ", ";
-  out += part;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// "165/165" as it is said.
-std::string OutOf(const std::string& text) {
-  const auto slash = text.find('/');
-  if (slash == std::string::npos) return text;
-  return text.substr(0, slash) + " of " + text.substr(slash + 1);
-}
-
-// The threat mark a monster card may carry: a node whose name starts with
-// "Threat", read as its label, or as the rest of its name.
-std::string ThreatOf(const Node* card) {
-  for (const Node* child : card->Children()) {
-    if (!child->ActiveInHierarchy() || child->Name().rfind("Threat", 0) != 0) continue;
-    std::string said = platform::Semantics::LabelsOf(child);
-    if (said.empty() || !std::any_of(said.begin(), said.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
-      said = child->Name().substr(6);
-      said.erase(0, said.find_first_not_of("_"));
-    }
-    if (said.empty()) continue;
-    said = Lower(said);
-    return said.rfind("threat", 0) == 0 ? said : "threat " + said;
-  }
-  return "";
 }
 
 constexpr std::array<std::string_view, 8> kDialogs = {"Panel_Tips",      "Panel_ItemTips",    "Panel_AttTips",
@@ -179,32 +140,7 @@ std::string BoardKey(const Node* card) {
 
 }  // namespace
 
-std::string UI_Semantics::CardName(const Node* card) {
-  if (!card) return "";
-  std::string said;
-  const std::string monster = TextAt(card, "Text_MonsterName");
-  if (!monster.empty()) {
-    said = monster;
-    if (ShownAt(card, "Image_BossIcon")) Join(said, "boss");
-    Join(said, Lower(TextAt(card, "Lv")));
-    // The life bar shows once the monster is hit; its numbers are the monster's life from the start.
-    const Node* bar = card->Find("Slider_HealthBar");
-    const auto* slider = bar ? bar->GetComponent<platform::Slider>() : nullptr;
-    if (slider && slider->maxValue > 1.0f)
-      Join(said, "life " + std::to_string(static_cast<long long>(std::lround(slider->value))) + " of " +
-                     std::to_string(static_cast<long long>(std::lround(slider->maxValue))));
-    else if (const std::string life = TextAt(card, "Slider_HealthBar/Text_Life"); !life.empty())
-      Join(said, "life " + OutOf(life));
-    Join(said, ThreatOf(card));
-    return said;
-  }
-  said = TextAt(card, "Text_EventValue");
-  Join(said, TextAt(card, "Event_Text"));
-  if (ShownAt(card, "Status_Gold")) Join(said, "costs " + TextAt(card, "Status_Gold/Text_Gold") + " gold");
-  return said;
-}
-
-void UI_Semantics::Describe(SemanticItem& item) {
+void Screen_Semantics::Describe(SemanticItem& item) {
   const Node* node = item.node;
   const std::string& name = node->Name();
   const Node* parent = node->Parent();
@@ -251,7 +187,7 @@ void UI_Semantics::Describe(SemanticItem& item) {
     if (ShownAt(node, "Image_Received")) Join(item.name, "received");
     item.selected = ShownAt(node, "Image_Select");
   } else if (name == "Button_Click" && parent && parent->Find("Text_MonsterName")) {
-    item.name = CardName(parent);
+    item.name = sBattleCard_Logic::Spoken_Name(parent);
     item.key = BoardKey(parent);
     if (parent->Parent()) item.group = parent->Parent()->Id();
   } else if (name == "Button_Click" && parent && parent->Find("Text_point")) {
@@ -289,7 +225,7 @@ void UI_Semantics::Describe(SemanticItem& item) {
   }
 }
 
-void UI_Semantics::Install() {
+void Screen_Semantics::Install() {
   platform::Semantics::ClearDescribers();
-  platform::Semantics::AddDescriber(&UI_Semantics::Describe);
+  platform::Semantics::AddDescriber(&Screen_Semantics::Describe);
 }

@@ -53,10 +53,18 @@ test("a keyboard alone logs in, reaches layer 10, buys an offer and learns a tal
   const shop = await until(async () => { const d = await topDialog(); return d && d.name ? d : null; }, "the shop dialog");
   assert.equal((await focused()) !== null, true, "the focus moved into the shop");
   const before = await gold();
-  const offer = (await items()).filter((it) => it.dialog === shop.id && / for \S+ gold$/.test(it.name))
-    .sort((a, b) => amount(a.name.split(" for ").pop()) - amount(b.name.split(" for ").pop()))
+  // A talent needs its material: an offer of one, drawn anew with REFRESH (gems) until the shop has one.
+  const material = /^(Ember Shard|Heart Stone|Gold Leaf|Sage Ink|Blood Ruby)\b.* for \S+ gold$/;
+  const offerNow = async () => (await items()).filter((it) => it.dialog === shop.id && material.test(it.name))
     .find((it) => amount(it.name.split(" for ").pop()) <= before);
-  assert.ok(offer, "an offer the hero can pay for");
+  let offer = await offerNow();
+  for (let i = 0; i < 3 && !offer; i++) {
+    assert.ok(await tabTo(/^REFRESH\b/), "Tab reaches REFRESH");
+    await page.keyboard.press("Enter");
+    await page.waitForTimeout(500);
+    offer = await offerNow();
+  }
+  assert.ok(offer, "an offer of a talent's material the hero can pay for");
   assert.ok(await tabTo(new RegExp("^" + offer.name.replace(/[.*+?^${}()|[\]\\]/g, "\\$&") + "$")), "Tab reaches the offer");
   await page.keyboard.press("Enter");
   await until(async () => { const d = await topDialog(); return d && d.id !== shop.id; }, "the offer's detail");
@@ -72,7 +80,8 @@ test("a keyboard alone logs in, reaches layer 10, buys an offer and learns a tal
   assert.ok(pointsBefore > 0, "the levels on the way gave talent points");
   assert.ok(await tabTo(/^Talent$/), "Tab reaches the Talent tab");
   await page.keyboard.press("Enter");
-  assert.ok(await tabTo(/can be raised$/), "Tab reaches a talent that can be raised");
+  const material_ = offer.name.split(/ x\d+| for /)[0];
+  assert.ok(await tabTo(/can be raised$/), "Tab reaches a talent that can be raised with " + material_);
   await page.keyboard.press("Enter");
   await until(async () => !!(await topDialog()), "the talent's panel");
   assert.ok(await tabTo(/^UPGRADE$/), "Tab reaches UPGRADE");

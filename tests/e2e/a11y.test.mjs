@@ -21,7 +21,9 @@ after(async () => { if (session) await session.browser.close(); });
 
 // The tree as the browser exposes it: one "role name [state]" line per node.
 const tree = () => page.locator("body").ariaSnapshot();
-const lines = async (re) => (await tree()).split("\n").map((l) => l.trim()).filter((l) => re.test(l));
+// A line with ": " in it comes quoted ('- button "a: b"'): read unquoted.
+const unquote = (l) => { const m = /^- '(.*)'(:.*)?$/.exec(l); return m ? "- " + m[1].replace(/''/g, "'") + (m[2] || "") : l; };
+const lines = async (re) => (await tree()).split("\n").map((l) => unquote(l.trim())).filter((l) => re.test(l));
 
 // No serious or critical finding of the checker on the screen as it is.
 async function checkScreen(name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -156,6 +157,18 @@ void Screen_Semantics::Describe(SemanticItem& item) {
     } else if (name == "Panel_Toast" || name == "Banner_LevelUp") {
       item.role = "status";
       item.name = platform::Semantics::LabelsOf(node);
+    } else if (name == "Text_Volume" && parent) {
+      // The volume's two buttons are one slider to a screen reader.
+      const std::string shown = platform::Semantics::LabelsOf(node);
+      item.role = "slider";
+      item.name = "Volume";
+      item.value = shown.substr(shown.find(' ') + 1);
+      item.number = static_cast<float>(std::atoi(item.value.c_str()));
+      item.maximum = 100.0f;
+      const Node* up = parent->Find("Button_VolumeUp");
+      const Node* down = parent->Find("Button_VolumeDown");
+      item.increase = up ? up->Id() : 0;
+      item.decrease = down ? down->Id() : 0;
     } else if (name == "Text_DungeonDic" || name == "Text_DungeonDicMax") {
       item.role = "text";
       item.name = platform::Semantics::LabelsOf(node);
@@ -206,6 +219,7 @@ void Screen_Semantics::Describe(SemanticItem& item) {
   } else if (name == "Button_SpellSkill") {
     item.name = ShownAt(parent, "Image_Cool") ? "Hero skill, cooling down" : "Hero skill";
   } else if (name == "Button_VolumeDown") {
+    // Kept beside the slider: a touch screen reader steps with these.
     item.name = "Volume down";
   } else if (name == "Button_VolumeUp") {
     item.name = "Volume up";

@@ -243,6 +243,14 @@ std::string Semantics::SnapshotJson() {
     if (!it.key.empty()) j["key"] = it.key;
     if (it.group) j["group"] = it.group;
     if (f.clipped) j["clipped"] = true;
+    if (it.role == "slider") {
+      j["value"] = it.value;
+      j["now"] = it.number;
+      j["min"] = it.minimum;
+      j["max"] = it.maximum;
+      j["inc"] = it.increase;
+      j["dec"] = it.decrease;
+    }
     items.push_back(std::move(j));
   }
   nlohmann::json out;

@@ -23,7 +23,7 @@ class Node;
 
 struct SemanticItem {
   const Node* node = nullptr;
-  // "button", "tab", "switch", "dialog", "status" (a text that is read when
+  // "button", "tab", "switch", "slider", "dialog", "status" (a text that is read when
   // it appears or changes), "text" (read in place, not announced); empty:
   // not part of the layer.
   std::string role;
@@ -38,6 +38,11 @@ struct SemanticItem {
   std::string key;
   // Controls of one list or grid share a group: arrow keys move inside it.
   std::uint64_t group = 0;
+  // A slider: its value as said ("100%"), its number, and the controls that
+  // step it up and down (arrow keys tap them).
+  std::string value;
+  float number = 0.0f, minimum = 0.0f, maximum = 0.0f;
+  std::uint64_t increase = 0, decrease = 0;
 };
 
 class Semantics {
@@ -52,7 +57,7 @@ class Semantics {
 
   // The layer as JSON: {"items":[{"id","role","name","desc","x","y","w","h",
   // "node" (its name),"dialog","disabled","selected","checked","key","group",
-  // "clipped"}...],
+  // "clipped", sliders: "value","now","min","max","inc","dec"}...],
   // "focus":id}. Positions are world centres and sizes (canvas units); an
   // item's dialog is the id of the dialog it sits in (0 none); in reading
   // order: dialogs in draw order, controls top to bottom, left to right.

@@ -26,15 +26,15 @@ test("a keyboard alone logs in, reaches layer 10, buys an offer and learns a tal
   await page.keyboard.press("Enter");
   await until(async () => (await items()).some((it) => it.role === "tab"), "the main screen");
 
-  // Digits take the board: the first monster card, whatever panel pops up is closed with Escape.
+  // Digits take the board; whatever panel pops up is closed with Escape.
   const end = Date.now() + 150000;
   while (await layer() < 10) {
     assert.ok(Date.now() < end, "layer 10 within the time");
     if (await topDialog()) { await page.keyboard.press("Escape"); await page.waitForTimeout(250); continue; }
-    const board = (await items()).filter((it) => it.key && !it.disabled);
-    const monster = board.find((it) => / life \d+ of \d+/.test(it.name)) || board[0];
-    if (!monster) { await page.waitForTimeout(100); continue; }
-    await page.keyboard.press(monster.key);
+    // The top row first: a row ends when each of its cards is used, monster or event.
+    const next = (await items()).filter((it) => it.key && !it.disabled && !/ life 0 of /.test(it.name)).sort((a, b) => a.key - b.key)[0];
+    if (!next) { await page.waitForTimeout(100); continue; }
+    await page.keyboard.press(next.key);
     await page.waitForTimeout(90);
   }
   const f = await focused();

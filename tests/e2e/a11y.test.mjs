@@ -111,6 +111,14 @@ test("a screen reader hears the login, the board, the counters, the tabs and eve
   assert.equal((await lines(/^- switch "Sound" \[checked\]$/)).length, 1, "the sound switch, on");
   assert.equal((await lines(/^- switch "Reduced motion"$/)).length, 1, "the motion switch, off");
   assert.equal((await lines(/^- tab "(Settings|Backups|Statistics)"/)).length, 3);
+  // The volume is a slider: an arrow key steps it through the game's own buttons.
+  const volume = page.locator('#a11y [role=slider][aria-label="Volume"]');
+  const level = Number(await volume.getAttribute("aria-valuenow"));
+  await volume.focus();
+  await page.keyboard.press("ArrowLeft");
+  await until(async () => Number(await volume.getAttribute("aria-valuenow")) === level - 10, "the volume one step down");
+  await page.keyboard.press("ArrowRight");
+  await until(async () => Number(await volume.getAttribute("aria-valuenow")) === level, "the volume back up");
   await checkScreen("settings");
   await closeAll();
 
@@ -147,8 +155,9 @@ test("the live region says the new row, the rewards and the toasts", async () =>
   const start = (await page.evaluate(() => window.__game.a11y.announced.length));
   await until(async () => {
     if (await h.topDialog()) { await page.keyboard.press("Escape"); return false; }
-    const board = (await h.items()).filter((it) => it.key && / life /.test(it.name));
-    if (board[0]) await page.keyboard.press(board[0].key);
+    // The top row first (a row ends when all of its cards are used), whatever each card is.
+    const next = (await h.items()).filter((it) => it.key && !it.disabled && !/ life 0 of /.test(it.name)).sort((a, b) => a.key - b.key)[0];
+    if (next) await page.keyboard.press(next.key);
     const said = await page.evaluate((n) => window.__game.a11y.announced.slice(n), start);
     return said.some((s) => /New row: /.test(s)) && said.some((s) => /gold/i.test(s));
   }, "a new row and a reward said", 45000);

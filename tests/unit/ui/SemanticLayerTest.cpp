@@ -11,6 +11,7 @@
 #include "battle/Monster_Data.h"
 #include "battle/sBattleCard_Logic.h"
 #include "core/sRoot_InitRoot.h"
+#include "platform/Button.h"
 #include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/SceneDriver.h"
@@ -156,6 +157,27 @@ TEST_F(SemanticLayer, ReducedMotionPutsPanelsInPlaceAtOnce) {
   ASSERT_NE(castle, nullptr);
   EXPECT_FLOAT_EQ(castle->LocalScale().x, 1.0f) << "no growth from 0.8";
   EXPECT_FLOAT_EQ(castle->LocalPosition().x, 0.0f) << "no slide";
+}
+
+TEST_F(SemanticLayer, ReducedMotionStandsTheCardsInPlaceAndKeepsTheSlidesTime) {
+  sBattleCard_Logic& board = *sBattleCard_Logic::intance;
+  for (const bool reduced : {false, true}) {
+    platform::Motion::SetReduced(reduced);
+    platform::Node* card = board.BattleCardList.back()->node_Card.get();
+    ASSERT_NE(card, nullptr);
+    const float from = card->LocalPosition().y;
+    board.Move_CardCell();
+    EXPECT_FLOAT_EQ(card->LocalPosition().y, reduced ? from + board.MovePos : from) << "reduced " << reduced;
+    const auto* button = card->Find("Button_Click")->GetComponent<platform::Button>();
+    EXPECT_FALSE(button->interactable);
+    h.Advance(board.moveTime * 0.5);
+    EXPECT_FALSE(button->interactable) << "still the slide's time, reduced " << reduced;
+    h.Advance(board.moveTime * 0.5 + 0.05);
+    EXPECT_FLOAT_EQ(card->LocalPosition().y, from + board.MovePos);
+    EXPECT_TRUE(button->interactable);
+    // Back where the board had it, for the next round.
+    card->SetLocalPosition({card->LocalPosition().x, from, card->LocalPosition().z});
+  }
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ let lastByKey = new Map();   // board key -> id, to follow a position when its c
 
 const a11y = { syncs: 0, announced: [], activations: 0 };
 
+// What the keyboard can land on (dialogs and texts are read, statuses only said).
+const CONTROLS = new Set(["button", "tab", "switch", "slider"]);
+const isControl = (it) => CONTROLS.has(it.role);
+
 function say(texts) {
   const fresh = texts.filter((t) => t);
   if (!fresh.length) return;
@@ -52,6 +56,13 @@ function makeElement(item) {
   } else if (item.role === "text") {
     el = document.createElement("p");
     el.className = "a11y-text";
+  } else if (item.role === "slider") {
+    // Arrow keys step it through the game's own buttons for it.
+    el = document.createElement("div");
+    el.setAttribute("role", "slider");
+    el.tabIndex = 0;
+    el.addEventListener("focus", () => onFocus(Number(el.dataset.id)));
+    el.addEventListener("blur", onBlur);
   } else {
     el = document.createElement("button");
     el.type = "button";
@@ -91,6 +102,11 @@ function update(el, item) {
     }
     if (desc && desc.textContent !== (item.desc || "")) desc.textContent = item.desc || "";
     setAttr(el, "aria-describedby", item.desc ? "a11y-desc-" + item.id : null);
+  } else if (item.role === "slider") {
+    setAttr(el, "aria-valuetext", item.value);
+    setAttr(el, "aria-valuenow", item.now);
+    setAttr(el, "aria-valuemin", item.min);
+    setAttr(el, "aria-valuemax", item.max);
   } else if (item.role !== "text") {
     setAttr(el, "aria-disabled", item.disabled ? "true" : null);
     if (item.role === "tab") setAttr(el, "aria-selected", item.selected ? "true" : "false");
@@ -104,8 +120,9 @@ function update(el, item) {
 // Builds the tree: the screen, then each dialog holding its controls (a
 // dialog inside a dialog too); runs of tabs in a tablist. Only what changed
 // is touched, and the focus is kept.
-function render(next) {
+function render(all) {
   const focusedEl = document.activeElement;
+  const next = all.filter((it) => it.role !== "status");
   const keep = new Set(next.map((it) => it.id));
   for (const [id, el] of elements) if (!keep.has(id)) { el.remove(); elements.delete(id); }
   const order = new Map([[layer, []]]);
@@ -158,8 +175,8 @@ function render(next) {
 }
 
 function firstControl(dialogId) {
-  return items.find((it) => it.dialog === dialogId && it.role !== "dialog" && it.role !== "text" && !it.disabled)
-    || items.find((it) => it.dialog === dialogId && it.role !== "dialog" && it.role !== "text");
+  return items.find((it) => it.dialog === dialogId && isControl(it) && !it.disabled)
+    || items.find((it) => it.dialog === dialogId && isControl(it));
 }
 
 function focusItem(item) {
@@ -193,7 +210,7 @@ function followLostFocus(previous) {
   if (!focusedId || items.some((it) => it.id === focusedId)) return;
   const old = previous.find((it) => it.id === focusedId);
   if (!old) return;
-  const usable = (it) => it.role !== "dialog" && it.role !== "text" && !elements.get(it.id)?.inert;
+  const usable = (it) => isControl(it) && !elements.get(it.id)?.inert;
   let next = old.key ? items.find((it) => it.key === old.key && usable(it)) : null;
   if (!next && old.group) {
     let best = Infinity;
@@ -270,7 +287,7 @@ function onBlur() {
 
 // The control next to `from` in the arrow's direction, among its list.
 function neighbour(from, dx, dy) {
-  const sameList = (it) => it !== from && it.role !== "dialog" && it.role !== "text" && it.dialog === from.dialog
+  const sameList = (it) => it !== from && isControl(it) && it.dialog === from.dialog
     && (from.role === "tab" ? it.role === "tab" : (it.group || 0) === (from.group || 0) && (from.group || from.key));
   let best = null, bestScore = Infinity;
   for (const it of items) {
@@ -304,6 +321,12 @@ function onKey(e) {
   if (arrows[e.key]) {
     const from = items.find((it) => it.id === focusedId);
     if (!from || !layer.contains(document.activeElement)) return;
+    if (from.role === "slider") {
+      const up = e.key === "ArrowRight" || e.key === "ArrowUp";
+      activate(up ? from.inc : from.dec);
+      e.preventDefault();
+      return;
+    }
     const to = neighbour(from, ...arrows[e.key]);
     if (to) { focusItem(to); e.preventDefault(); }
   }

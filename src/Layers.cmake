@@ -27,18 +27,10 @@ game_layer_back_arrow(FROM save/Save_Data.cpp TO items/Item_Data.h
   BECAUSE "the record holds the bag and the slots themselves")
 game_layer_back_arrow(FROM save/Save_Data.cpp TO rewards/Shop_Data.h
   BECAUSE "the record holds the shop's offers themselves")
-game_layer_back_arrow(FROM save/Save_Archive.cpp TO items/Item_Data.h
-  BECAUSE "a loaded record drops items whose table row is gone")
-game_layer_back_arrow(FROM save/Save_Archive.cpp TO items/Item_BaseData.h
-  BECAUSE "a loaded record drops items whose table row is gone")
-game_layer_back_arrow(FROM save/Save_Archive.cpp TO items/Item_TableRow.h
-  BECAUSE "a loaded record drops items whose table row is gone")
 game_layer_back_arrow(FROM save/sRoot_SaveManager.cpp TO rewards/TimeController.h
   BECAUSE "the quit handler moves the logout stamp")
 game_layer_back_arrow(FROM save/sRoot_SaveManager.cpp TO ui/Tool.h
   BECAUSE "the load is timed with the shared stopwatch")
-game_layer_back_arrow(FROM save/Save_Transfer.cpp TO app/GameBoot.h
-  BECAUSE "an imported or restored save asks the entry point to start the game again")
 
 game_layer_back_arrow(FROM ui/UI_Manager.cpp TO battle/cPanel_Battle.h
   BECAUSE "the panel manager builds every panel by its name")
@@ -70,8 +62,6 @@ game_layer_back_arrow(FROM ui/cPanel_Login.cpp TO rewards/Idle_Manager.h
   BECAUSE "leaving the login screen grants the offline award")
 game_layer_back_arrow(FROM ui/cPanel_Tips.cpp TO items/Item_Data.h
   BECAUSE "the award panel lists the items won")
-game_layer_back_arrow(FROM ui/sRoot_Feedback.h TO player/IFeedbackView.h
-  BECAUSE "the feedback service is the view of the hero's level-up and damage")
 
 game_layer_back_arrow(FROM skills/BuffEffect_Damage.cpp TO battle/Battle_Manager.h
   BECAUSE "a damage effect hits through the battle manager")
@@ -114,5 +104,22 @@ game_layer_back_arrow(FROM items/cPanel_ItemTips.cpp TO rewards/Shop_Data.h
   BECAUSE "the item panel shows and buys a shop offer")
 game_layer_back_arrow(FROM items/cPanel_ItemTips.cpp TO rewards/sShop_Logic.h
   BECAUSE "the item panel shows and buys a shop offer")
-game_layer_back_arrow(FROM items/sItem_Logic.h TO rewards/IAwardView.h
-  BECAUSE "the inventory view also shows awards")
+
+game_layer_back_arrow(FROM battle/sAutoFight_Logic.cpp TO rewards/Idle_Manager.h
+  BECAUSE "auto-fight pauses while the page is hidden, which the idle manager is told")
+
+# A save's values are checked against what the tables and the rules can produce.
+game_layer_back_arrow(FROM save/Save_Check.cpp TO items/Item_BaseData.h
+  BECAUSE "a bag piece must match its item row")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO items/Item_Data.h
+  BECAUSE "a bag piece must match its item row")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO items/Item_RndAttData.h
+  BECAUSE "a piece's affixes must be ones the affix rows can roll")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO player/Attribute_BaseData.h
+  BECAUSE "a scored piece's attributes must equal its attribute row")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO player/Player_LevelManager.h
+  BECAUSE "the hero's level must be one the level table has")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO rewards/Shop_BaseData.h
+  BECAUSE "a shop offer must match its shop row")
+game_layer_back_arrow(FROM save/Save_Check.cpp TO rewards/Shop_Data.h
+  BECAUSE "a shop offer must match its shop row")

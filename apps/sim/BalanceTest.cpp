@@ -7,45 +7,41 @@
 #include <filesystem>
 #include <vector>
 
-#include <unistd.h>
-
 #include "BotPlayer.h"
 #include "HeadlessGame.h"
 #include "platform/Log.h"
 #include "Simulation.h"
+#include "platform/SaveStore.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-// One folder per process: ctest may run this test in several build trees at once.
-std::filesystem::path Folder(const std::string& name) {
-  return std::filesystem::temp_directory_path() /
-         ("dungeon-sim-test-" + std::to_string(::getpid()) + "-" + name);
-}
-
-// Runs one simulation and removes its folder afterwards.
-struct SimRun {
-  explicit SimRun(SimOptions o) : options(std::move(o)), sim(options) {}
-  ~SimRun() {
-    std::error_code ignored;
-    std::filesystem::remove_all(options.outDir, ignored);
-  }
-  SimOptions options;
-  Simulation sim;
-};
-
-SimOptions Options(const std::string& policy, double hours, std::uint32_t seed, const std::string& name) {
+SimOptions Options(const std::string& policy, double hours, std::uint32_t seed) {
   SimOptions o;
   o.policy = policy;
   o.hours = hours;
   o.seed = seed;
-  o.outDir = Folder(name);
-  o.dataDir = o.outDir / "data";
   o.freshData = true;
   o.progress = false;
   return o;
 }
+
+SimOptions InFolder(SimOptions o, const std::filesystem::path& folder) {
+  o.outDir = folder;
+  o.dataDir = folder / "data";
+  return o;
+}
+
+// Runs one simulation in a folder of its own, removed afterwards.
+struct SimRun {
+  SimRun(const std::string& name, SimOptions o)
+      : folder("dungeon-sim-test-" + name), options(InFolder(std::move(o), folder.Path())), sim(options) {}
+  TempFolder folder;
+  SimOptions options;
+  Simulation sim;
+};
 
 std::int64_t Gold() { return sRoot_SaveManager::instance->cDataSave->Gold_L; }
 
@@ -57,8 +53,8 @@ struct AwayPay {
 
 // Plays `minutes` actively from a fresh save, leaves for `hours`, comes back.
 AwayPay PlayThenLeave(double minutes, double hours, const std::string& name) {
-  const auto folder = Folder(name);
-  std::filesystem::remove_all(folder);
+  const TempFolder temp("dungeon-sim-test-" + name);
+  const auto folder = temp.Path() / "data";  // made by the first start
   AwayPay pay;
   HeadlessGame game(folder, 3);
   BotPlayer bot(game, BotPlayer::Pace::Active);
@@ -79,14 +75,13 @@ AwayPay PlayThenLeave(double minutes, double hours, const std::string& name) {
   pay.awayGold = Gold() - left;
   pay.offlineAward = log.ContainsSubstring(platform::LogLevel::Info, "结算金币");
   game.Quit();
-  std::filesystem::remove_all(folder);
   return pay;
 }
 
 }  // namespace
 
 TEST(Balance, AnActivePlayerMeetsTheFirstBossSoonAndKeepsProgressing) {
-  SimRun run(Options("active", 1.0, 1, "active"));
+  SimRun run("active", Options("active", 1.0, 1));
   Simulation& sim = run.sim;
   ASSERT_TRUE(sim.Run());
   const auto& s = sim.Summary();
@@ -119,8 +114,24 @@ TEST(Balance, AnActivePlayerMeetsTheFirstBossSoonAndKeepsProgressing) {
     EXPECT_GT(std::filesystem::file_size(run.options.outDir / file), 100u) << file;
 }
 
+// A run whose save cannot be written (a folder of that name stands where each
+// write's temp file goes, as a full disk refuses it) says how many writes
+// failed, and the program exits non-zero on it.
+TEST(Balance, ARunThatCannotWriteItsSaveCountsTheFailedWrites) {
+  const TempFolder folder("dungeon-sim-test-nowrite");
+  SimOptions options = InFolder(Options("casual", 8.0, 5), folder.Path());
+  options.freshData = false;
+  std::filesystem::create_directories(options.dataDir / "SaveData.json.tmp" / "blocked");
+  platform::SaveStore::ResetFailedWrites();
+  Simulation sim(options);
+  ASSERT_TRUE(sim.Run());
+  EXPECT_GE(sim.Summary().failedWrites, 2) << "the casual player's quits all write";
+  EXPECT_TRUE(sim.Summary().saveProblems.empty());
+  platform::SaveStore::ResetFailedWrites();
+}
+
 TEST(Balance, ACasualPlayerProgressesOnShortVisits) {
-  SimRun run(Options("casual", 24.0, 2, "casual"));
+  SimRun run("casual", Options("casual", 24.0, 2));
   Simulation& sim = run.sim;
   ASSERT_TRUE(sim.Run());
   const auto& s = sim.Summary();
@@ -152,7 +163,7 @@ TEST(Balance, TwoMonthsOfCasualPlayKeepMovingAndSpending) {
 #endif
   constexpr int Days = 60;
   constexpr std::size_t Day = 24 * 60;
-  SimRun run(Options("casual", Days * 24.0, 3, "casual-60d"));
+  SimRun run("casual-60d", Options("casual", Days * 24.0, 3));
   Simulation& sim = run.sim;
   ASSERT_TRUE(sim.Run());
   const auto& rows = sim.Result().Rows();
@@ -216,8 +227,8 @@ TEST(Balance, ARestartWithNoTimeAwayPaysNothing) {
 }
 
 TEST(Balance, TheSameSeedPlaysTheSameGame) {
-  SimRun runA(Options("active", 0.5, 7, "same-a"));
-  SimRun runB(Options("active", 0.5, 7, "same-b"));
+  SimRun runA("same-a", Options("active", 0.5, 7));
+  SimRun runB("same-b", Options("active", 0.5, 7));
   Simulation& a = runA.sim;
   Simulation& b = runB.sim;
   ASSERT_TRUE(a.Run());

@@ -9,6 +9,7 @@
 
 #include "HeadlessGame.h"
 #include "battle/Card_Data.h"
+#include "battle/Fight_Policy.h"
 #include "battle/Monster_Data.h"
 #include "battle/sBattleCard_Logic.h"
 #include "core/card_trigger.h"
@@ -34,7 +35,7 @@
 namespace {
 
 // Seconds between two taps of each pace while fighting.
-constexpr double ActiveTapSeconds = 0.35;
+constexpr double ActiveTapSeconds = Fight_Policy::TapSeconds;
 constexpr double CasualTapSeconds = 0.6;
 // Chores every so often while playing.
 constexpr double ChoreSeconds = 5 * 60;
@@ -82,15 +83,6 @@ std::int64_t Gold() {
 int Gems() {
   const Save_Data* save = Save();
   return save ? save->GemNum : 0;
-}
-
-platform::Node* ClickButtonOf(const Card_Data& card) {
-  platform::Node* node = card.node_Card.get();
-  if (!node) return nullptr;
-  platform::Node* button = node->Find("Button_Click");
-  if (!button || !button->ActiveInHierarchy()) return nullptr;
-  const auto* b = button->GetComponent<platform::Button>();
-  return b && b->interactable ? button : nullptr;
 }
 
 bool IsBox(const Item_Data& item) {
@@ -228,74 +220,46 @@ void BotPlayer::Fight() {
   if (!board || board->IsNextRowPending() || !Active("//Panel_Battle")) return;
   const Player_Manager* players = Root() ? Root()->player_manager.get() : nullptr;
   const Player_Data* hero = players ? players->Player_battle_Data.get() : nullptr;
-  // The hero card's life bar, as the player sees it.
-  double life = 1.0;
-  if (platform::Node* bar = hero ? hero->node_battle_Slider.get() : nullptr)
-    if (const auto* slider = bar->GetComponentInChildren<platform::Slider>(true))
-      life = slider->Normalized();
-  const std::int64_t gold = Gold();
+  if (!hero) return;
+  // The dearest bonus card seen sets the gold the chores keep back for them.
+  for (const auto& card : board->BattleCardList)
+    if (card && card->triggerType >= static_cast<int>(card_trigger::Life) &&
+        card->triggerType <= static_cast<int>(card_trigger::Defense))
+      eventCost_ = std::max(eventCost_, Fight_Policy::Price(*board, *card));
 
-  // What a player reads off the cards: rest when hurt, bonuses it can pay
-  // for while keeping a reserve, treasure, else the weakest monster.
-  platform::Node* best = nullptr;
-  const Card_Data* bestCard = nullptr;
-  int bestScore = std::numeric_limits<int>::min();
-  for (const auto& card : board->BattleCardList) {
-    if (!card) continue;
-    platform::Node* button = ClickButtonOf(*card);
-    // A fallen monster stays faded on the board until its row leaves.
-    if (!button || (card->monster_data && card->monster_data->nowlife <= 0)) continue;
-    int score = 0;
-    switch (static_cast<card_trigger>(card->triggerType)) {
-      case card_trigger::Rest: score = life < 0.5 ? 3000 : -1000; break;
-      case card_trigger::Treasure: score = 2000; break;
-      case card_trigger::Life:
-      case card_trigger::Attack:
-      case card_trigger::Defense:
-        eventCost_ = std::max(eventCost_, static_cast<std::int64_t>(card->Value) * board->attItemCost);
-        score = gold >= static_cast<std::int64_t>(card->Value) * board->attItemCost ? 1500 + card->Value : -2000;
-        break;
-      case card_trigger::Monster:
-      case card_trigger::Boss:
-        // A boss pays a box and gems: worth a fight while the hero is healthy.
-        score = card->monster_data ? 1000 - std::min(999, card->monster_data->nowlife / 100) : 0;
-        if (card->monster_data && card->monster_data->isboss == 1) score = life < 0.6 ? -500 : 2500;
-        break;
-      default: score = -3000; break;
-    }
-    if (score > bestScore) {
-      bestScore = score;
-      best = button;
-      bestCard = card.get();
-    }
-  }
+  // The game's own auto-fight policy picks the card. Where auto-fight would
+  // stop (only deadly fights left), the player takes over and tries the least deadly.
+  const Fight_Policy::Choice choice = Fight_Policy::Decide(*board, *hero, Gold());
+  platform::Node* node = choice.card ? choice.card->node_Card.get() : nullptr;
+  platform::Node* best = node ? node->Find("Button_Click") : nullptr;
   if (!best) {
     if (DebugOn()) {
       for (const auto& card : board->BattleCardList) {
-        platform::Node* node = card ? card->node_Card.get() : nullptr;
-        platform::Node* button = node ? node->Find("Button_Click") : nullptr;
+        platform::Node* n = card ? card->node_Card.get() : nullptr;
+        platform::Node* button = n ? n->Find("Button_Click") : nullptr;
         const auto* b = button ? button->GetComponent<platform::Button>() : nullptr;
         fprintf(stderr, "card kind %d node %s button %d active %d interactable %d life %d pos %.0f,%.0f scale %.2f\n",
-                card ? card->triggerType : -1, node ? node->Name().c_str() : "-", button != nullptr,
+                card ? card->triggerType : -1, n ? n->Name().c_str() : "-", button != nullptr,
                 button && button->ActiveInHierarchy(), b && b->interactable,
-                card && card->monster_data ? card->monster_data->nowlife : -1, node ? node->LocalPosition().x : 0.f,
-                node ? node->LocalPosition().y : 0.f, node ? node->LocalScale().x : 0.f);
+                card && card->monster_data ? card->monster_data->nowlife : -1, n ? n->LocalPosition().x : 0.f,
+                n ? n->LocalPosition().y : 0.f, n ? n->LocalScale().x : 0.f);
       }
     }
     return;
   }
   if (TapsOn()) {
-    const auto* m = bestCard && bestCard->monster_data ? bestCard->monster_data.get() : nullptr;
-    fprintf(stderr, "%.1f tap %s kind %d life %d hero %d (bar %.2f)\n", game_.WallSeconds(),
-            best->Parent()->Name().c_str(), bestCard->triggerType, m ? m->nowlife : -1, hero ? hero->nowlife : -1, life);
+    const auto* m = choice.card->monster_data.get();
+    fprintf(stderr, "%.1f tap %s kind %d why %d life %d hero %d threat %d\n", game_.WallSeconds(),
+            node->Name().c_str(), choice.card->triggerType, static_cast<int>(choice.why), m ? m->nowlife : -1,
+            hero->nowlife, static_cast<int>(choice.forecast.threat));
   }
   if (!Tap(best) && DebugOn()) {
     const platform::Vec3 at = best->WorldPosition();
     std::string chain;
     for (const platform::Node* n = platform::EventSystem::Current().Raycast({at.x, at.y}); n; n = n->Parent())
       chain = n->Name() + "/" + chain;
-    fprintf(stderr, "tap on %s/%s at %.0f,%.0f lands on %s\n", best->Parent()->Name().c_str(), best->Name().c_str(),
-            at.x, at.y, chain.c_str());
+    fprintf(stderr, "tap on %s/%s at %.0f,%.0f lands on %s\n", node->Name().c_str(), best->Name().c_str(), at.x,
+            at.y, chain.c_str());
   }
 }
 

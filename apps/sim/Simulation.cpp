@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,8 @@
 #include "items/Item_Manager.h"
 #include "player/Attribute_Manager.h"
 #include "save/Game_Statistics.h"
+#include "platform/SaveStore.h"
+#include "save/Save_Check.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
 
@@ -130,6 +133,7 @@ bool Simulation::Run() {
     if (options_.policy == "casual" && now >= nextVisitEnd) {
       // Away until the next visit: the game is closed, only the clock moves.
       const std::int64_t before = CurrentGold();
+      CheckSave();
       game.Quit();
       const double away = std::min(CasualGapSeconds - CasualVisitSeconds, total - now);
       game.PassOffline(away);
@@ -149,6 +153,7 @@ bool Simulation::Run() {
       continue;
     }
     if (nextRestart > 0 && now >= nextRestart) {
+      CheckSave();
       game.Quit();
       game.Boot();
       ++summary_.restarts;
@@ -166,8 +171,10 @@ bool Simulation::Run() {
     ShowProgress(total, total);
     std::fputc('\n', stderr);
   }
+  if (game.Running()) CheckSave();
   game.Quit();
   if (std::ofstream out(clockFile); out) out << (clockOffset + game.WallSeconds()) << "\n";
+  summary_.failedWrites = platform::SaveStore::FailedWrites();
 
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary_.simulatedHours = options_.hours;
@@ -190,6 +197,15 @@ bool Simulation::Run() {
   summary_.missingScreens = bot.MissingScreens();
   if (!timeline_.Empty()) summary_.last = timeline_.Rows().back();
   return WriteReport();
+}
+
+void Simulation::CheckSave() {
+  sRoot_SaveManager* save = sRoot_SaveManager::instance;
+  if (!save || !save->cDataSave) return;
+  const std::string problem = Save_Check::Check(*save->cDataSave).First();
+  if (problem.empty()) return;
+  auto& seen = summary_.saveProblems;
+  if (std::find(seen.begin(), seen.end(), problem) == seen.end()) seen.push_back(problem);
 }
 
 bool Simulation::WriteReport() const {
@@ -220,6 +236,8 @@ bool Simulation::WriteReport() const {
                        {"bosses_per_piece", summary_.piecesFound > 0 ? static_cast<double>(bosses) /
                                                                            static_cast<double>(summary_.piecesFound)
                                                                      : 0.0}};
+  j["failed_writes"] = summary_.failedWrites;
+  j["save_problems"] = summary_.saveProblems;
   const auto& l = summary_.last;
   j["final"] = {{"layer", l.layer}, {"record", l.record}, {"level", l.level}, {"gold", l.gold},
                 {"gems", l.gems},   {"power", l.power},   {"deaths", l.deaths}, {"talents", l.talents},

@@ -28,6 +28,11 @@ struct SimSummary {
   // Gold the first frame after each casual return shows over the last one
   // before leaving (offline pay plus what the boot grants).
   std::vector<std::int64_t> awayGold;
+  // Save writes that failed (a full disk, a folder that cannot be written).
+  int failedWrites = 0;
+  // Values of the save that the start-up checks would refuse, as found before
+  // each quit (one line per distinct first problem): play must write none.
+  std::vector<std::string> saveProblems;
   TimelineRow last;
 };
 
@@ -44,6 +49,8 @@ class Simulation {
   void Sample(double minute);
   void Trace(double minute) const;
   bool WriteReport() const;
+  // The record as the game would write it now, against the save's value checks.
+  void CheckSave();
 
   SimOptions options_;
   Timeline timeline_;

@@ -32,5 +32,16 @@ int main(int argc, char** argv) {
               s.last.layer, s.last.record, s.last.level, static_cast<long long>(s.last.gold), s.last.gems,
               s.last.power, s.last.deaths, s.last.talents);
   std::printf("report in %s\n", options->outDir.string().c_str());
-  return 0;
+  // A run that could not keep its progress, or wrote values the start-up
+  // would refuse, did not play the game a player gets.
+  int status = 0;
+  if (s.failedWrites > 0) {
+    std::fprintf(stderr, "dungeon-sim: %d save writes failed\n", s.failedWrites);
+    status = 3;
+  }
+  for (const std::string& problem : s.saveProblems) {
+    std::fprintf(stderr, "dungeon-sim: the save held a value the start-up refuses: %s\n", problem.c_str());
+    status = 3;
+  }
+  return status;
 }

@@ -1,6 +1,5 @@
 // A short soak of the real game, and the judgements the long one rests on.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Soak.h"
+#include "support/TempFolder.h"
 
 TEST(SoakJudgement, FlatnessAllowsWarmUpAndRestartsButNotSteadyGrowth) {
   struct Case {
@@ -63,8 +63,8 @@ TEST(Soak, ThreeHoursWithRestartsEveryHalfHourStayHealthy) {
   o.restartEveryHours = 0.5;
   o.sampleEveryHours = 0.25;
   o.seed = 3;
-  // Its own folder: other build trees may run this test at the same time.
-  o.dataDir = std::filesystem::temp_directory_path() / ("game-soak-test-" + std::to_string(getpid()));
+  const TempFolder temp("game-soak-test");
+  o.dataDir = temp.Path() / "data";
   o.progress = false;
   const SoakResult r = RunSoak(o);
   std::fputs(FormatSummary(r).c_str(), stdout);

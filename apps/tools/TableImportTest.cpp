@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
-#include <sstream>
 
 #include "platform/Log.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -16,28 +15,19 @@ namespace fs = std::filesystem;
 using platform::LogCapture;
 using platform::LogLevel;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadText(const fs::path& file) { return TestFiles::ReadText(file); }
 
+// The file and the folders on its way.
 void WriteText(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
+  TestFiles::WriteText(file, text);
 }
 
 class TableImportFixture : public testing::Test {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() / ("table_import_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
-  }
-  void TearDown() override { fs::remove_all(data); }
   fs::path Csv() const { return data / "Resources" / "Config" / "csv"; }
-  fs::path data;
+  TempFolder temp{"table_import"};
+  const fs::path data = temp.Path();
 };
 
 TEST_F(TableImportFixture, CopiesTablesAndReencodesEachOnceToUtf8WithBom) {

@@ -6,6 +6,7 @@
 #include "app/CoreComponents.h"
 #include "items/ItemsComponents.h"
 #include "platform/Engine.h"
+#include "platform/RestartRequest.h"
 #include "platform/Scene.h"
 #include "rewards/RewardsComponents.h"
 #include "skills/SkillsComponents.h"
@@ -32,23 +33,12 @@ bool GameBoot::Start() {
   return platform::Scene::Load("Scenes/Main");
 }
 
-namespace {
-bool restartRequested = false;
-}
+void GameBoot::Request_Restart() { platform::RestartRequest::Raise(); }
 
-void GameBoot::Request_Restart() {
-  static const bool hooked = [] {
-    platform::Engine::AddResetHook([] { restartRequested = false; });
-    return true;
-  }();
-  (void)hooked;
-  restartRequested = true;
-}
-
-bool GameBoot::Restart_Requested() { return restartRequested; }
+bool GameBoot::Restart_Requested() { return platform::RestartRequest::Pending(); }
 
 bool GameBoot::Restart() {
-  restartRequested = false;
+  platform::RestartRequest::Clear();
   platform::Engine::Reset();
   return Start();
 }

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "battle/Dungeon_Manager.h"
+#include "battle/Fight_Forecast.h"
+#include "battle/sBattleCard_Logic.h"
+#include "core/card_trigger.h"
 #include "battle/Monster_Data.h"
 #include "battle/Monster_Manager.h"
 #include "core/Data_String.h"
@@ -48,6 +51,15 @@ std::shared_ptr<Monster_Data> FindMonster(int id) {
 const Attribute_BaseData& Attributes(const std::shared_ptr<Attribute_BaseData>& row) {
   static const Attribute_BaseData none;
   return row ? *row : none;
+}
+
+// A rest card the hero could still have taken.
+bool RestOnBoard() {
+  const sBattleCard_Logic* board = sBattleCard_Logic::intance;
+  if (!board) return false;
+  for (const auto& card : board->BattleCardList)
+    if (card && !card->spent && card->triggerType == static_cast<int>(card_trigger::Rest)) return true;
+  return false;
 }
 
 std::shared_ptr<Player_Data> Hero() {
@@ -129,7 +141,10 @@ std::vector<int> Battle_Manager::Battle_Damage(int _attacker_ID, int _defenser_I
     hero->nowlife = result[static_cast<std::size_t>(battle_damage_lsit::nowHp)];
     if (hero->nowlife <= 0) {
       platform::Log::Debug("玩家死亡！");
-      if (dungeon_manager) dungeon_manager->Is_FailedOrNextWave();
+      if (dungeon_manager) {
+        dungeon_manager->defeatNote = Fight_Forecast::Defeat_Advice(*hero, *monster, RestOnBoard());
+        dungeon_manager->Is_FailedOrNextWave();
+      }
     } else if (Player_Manager* players = Players()) {
       players->Set_NowLife(hero->nowlife);
     }

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "battle/Auto_Fight.h"
 #include "battle/Battle_Manager.h"
 #include "battle/IBattleCardView.h"
 #include "core/Data_GetValue.h"
@@ -73,6 +74,13 @@ void Dungeon_Manager::Failed_Dungeon() {
   std::string content = Text(20);
   for (auto at = content.find("{0}"); at != std::string::npos; at = content.find("{0}", at + 2))
     content.replace(at, 3, "30");
+  if (!defeatNote.empty()) content += "\n" + defeatNote;
+  defeatNote.clear();
+  // A defeat ends auto-fight; the panel says so.
+  if (Auto_Fight::On()) {
+    Auto_Fight::Stop("Auto-fight stopped: the hero was defeated.");
+    content += "\nAuto-fight stopped.";
+  }
   if (IAwardTipsView::instance)
     IAwardTipsView::instance->Show_AwardTips(UI_StringData::Panel_Tips, Text(21), content, 0.5f);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "battle/Dungeon_BaseData.h"
 
@@ -19,6 +20,9 @@ class Dungeon_Manager {
   // Rows loaded so far, trimmed to the layers near the current one and the record (see Get_DungeonBaseData).
   std::map<int, std::shared_ptr<Dungeon_BaseData>> data_dungeonlist;
   std::map<int, int> offtimeAward;
+  // What would have won the lost fight, set as the hero falls; the defeat
+  // panel says it under the rules' own line, then it is cleared.
+  std::string defeatNote;
 
   // The row of that layer: from data_dungeonlist, else read from the table and kept there.
   std::shared_ptr<Dungeon_BaseData> Get_DungeonBaseData(int Dungeonid);

@@ -1,6 +1,7 @@
 #include "battle/cPanel_Battle.h"
 
 #include "battle/Battle_Manager.h"
+#include "battle/sAutoFight_Logic.h"
 #include "battle/sBattleCard_Logic.h"
 #include "battle/sMonster_Logic.h"
 #include "battle/sPlayer_Logic.h"
@@ -26,6 +27,8 @@ void cPanel_Battle::OnCreate() {
   Attach<sPlayer_Logic>(view);
   Attach<sSkill_Logic>(view);
   Attach<sBattleCard_Logic>(view);
+  // Plays the board the board has dealt.
+  Attach<sAutoFight_Logic>(view);
 }
 
 void cPanel_Battle::OnEner() {

@@ -32,7 +32,7 @@
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
 #include "player/Attribute_Manager.h"
-#include "player/IFeedbackView.h"
+#include "core/IFeedbackView.h"
 #include "player/Player_Data.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
@@ -299,7 +299,8 @@ void sBattleCard_Logic::CreateCell(Card_Data& _card_Data) {
     SetText(value, KindName(kind));
     SetActive(cell, "Status_Gold", false);
   }
-  for (const char* path : {"Image_BossIcon", "Slider_HealthBar", "Image_Monstericon", "Lv", "Text_MonsterName"})
+  for (const char* path :
+       {"Image_BossIcon", "Slider_HealthBar", "Image_Monstericon", "Lv", "Text_MonsterName", "Threat", "Text_Forecast"})
     SetActive(cell, path, false);
   SetText(LabelAt(cell, "Art/Glyph"), KindGlyph(kind));
   if (platform::Node* icon = cell->Find("Image_cardicon"))
@@ -435,6 +436,10 @@ std::string sBattleCard_Logic::Spoken_Name(const platform::Node* card) {
       Semantics::Join(said, "life " + std::to_string(std::lround(slider->value)) + " of " +
                                 std::to_string(std::lround(slider->maxValue)));
     Semantics::Join(said, ThreatOf(card));
+    // "Win in 3 · lose in 12" as it is said.
+    std::string forecast = Semantics::TextAt(card, "Text_Forecast");
+    for (std::size_t at; (at = forecast.find(" \u00b7 ")) != std::string::npos;) forecast.replace(at, 4, ", ");
+    Semantics::Join(said, forecast);
     return said;
   }
   said = Semantics::TextAt(card, "Text_EventValue");

@@ -8,7 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Slider.h"
-#include "player/IFeedbackView.h"
+#include "core/IFeedbackView.h"
 
 void sBattle_Slider::Awake() { Bar(); }
 

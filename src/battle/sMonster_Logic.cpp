@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "battle/Creature_Names.h"
+#include "battle/Fight_Forecast.h"
 #include "battle/Monster_Data.h"
+#include "battle/Monster_Manager.h"
+#include "battle/Battle_Manager.h"
+#include "core/sRoot_InitRoot.h"
+#include "player/Player_Data.h"
+#include "player/Player_Manager.h"
 #include "battle/sBattleCard_Logic.h"
 #include "battle/sBattle_Slider.h"
 #include "platform/Button.h"
@@ -53,8 +60,10 @@ platform::NodeRef sMonster_Logic::Create_MonsterCell(const std::shared_ptr<Monst
     SetActive(card, path, false);
 
   platform::Image* picture = ImageAt(card, "Image_Monstericon");
+  std::string picturePath;
   if (monster.isboss == 1) {
-    if (picture) picture->SetSprite(icon_bosspath + std::to_string(platform::SharedRandom::Range(1, BossPictures + 1)));
+    picturePath = icon_bosspath + std::to_string(platform::SharedRandom::Range(1, BossPictures + 1));
+    if (picture) picture->SetSprite(picturePath);
     SetActive(card, "Image_BossIcon", true);
     if (platform::Image* glow = ImageAt(card, "Glow/Image_GlowBule")) {
       // The glow is a ring: only its colour changes, its inside stays clear.
@@ -63,15 +72,15 @@ platform::NodeRef sMonster_Logic::Create_MonsterCell(const std::shared_ptr<Monst
     }
     if (platform::Image* body = card->GetComponent<platform::Image>()) body->style.borderColor = Gold;
   } else {
-    if (picture) picture->SetSprite(icon_path + std::to_string(platform::SharedRandom::Range(1, MonsterPictures + 1)));
+    picturePath = icon_path + std::to_string(platform::SharedRandom::Range(1, MonsterPictures + 1));
+    if (picture) picture->SetSprite(picturePath);
     SetActive(card, "Image_BossIcon", false);
     SetActive(card, "Glow/Image_GlowBule", false);
   }
   if (platform::Node* n = card->Find("Art/Glyph"))
     if (auto* label = n->GetComponent<platform::Label>()) label->text = monster.isboss == 1 ? "♛" : "☠";
   if (platform::Node* n = card->Find("Text_MonsterName"))
-    if (auto* label = n->GetComponent<platform::Label>(); label && monster.monster_basedata)
-      label->text = monster.monster_basedata->name;
+    if (auto* label = n->GetComponent<platform::Label>()) label->text = Creature_Names::Shown_Name(monster, picturePath);
 
   if (sBattleCard_Logic* board = sBattleCard_Logic::intance) card->SetLocalPosition(board->Get_MovePos(_pos + 1));
 
@@ -97,7 +106,58 @@ platform::NodeRef sMonster_Logic::Create_MonsterCell(const std::shared_ptr<Monst
   const int life = monster.attribute_basedata ? monster.attribute_basedata->life : 0;
   monster.nowlife = life;
   if (monster.battle_Slider) monster.battle_Slider->Init_Slider(life, life);
+  drawn_.erase(monster.id);
+  Show_Threat(monster);
   return card->Ref();
+}
+
+void sMonster_Logic::Update() {
+  const auto& monsters = Battle_Manager::monster_manager;
+  if (!monsters || !monsters->battle_monsterList) return;
+  for (const auto& [serial, monster] : *monsters->battle_monsterList)
+    if (monster) Show_Threat(*monster);
+  // Forget the cards that left.
+  for (auto it = drawn_.begin(); it != drawn_.end();)
+    it = monsters->battle_monsterList->count(it->first) ? std::next(it) : drawn_.erase(it);
+}
+
+void sMonster_Logic::Show_Threat(Monster_Data& monster) {
+  platform::Node* card = monster.node_monster.get();
+  if (!card) return;
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  const Player_Data* hero = root && root->player_manager ? root->player_manager->Player_battle_Data.get() : nullptr;
+  const platform::Node* bar = monster.node_battle_Slider.get();
+  const bool fought = bar && bar->ActiveSelf();
+  // Redrawn only when something the fight depends on changed.
+  std::uint64_t key = 1469598103934665603ull;
+  auto mix = [&key](std::int64_t v) { key = (key ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+  mix(monster.nowlife);
+  mix(fought);
+  // The monster's skill comes right after its card.
+  mix(static_cast<std::int64_t>(monster.mSkilldataList.size()));
+  if (hero) {
+    mix(hero->nowlife);
+    if (const auto& a = hero->attribute_basedata)
+      for (int v : {a->attack, a->defense, a->dodge, a->critical, a->critical_dmg, a->speed}) mix(v);
+  }
+  if (const auto it = drawn_.find(monster.id); it != drawn_.end() && it->second == key) return;
+  drawn_[monster.id] = key;
+
+  const Fight_Forecast forecast = hero ? Fight_Forecast::Of(*hero, monster) : Fight_Forecast{};
+  const bool show = forecast.Known() && monster.nowlife > 0;
+  SetActive(card, "Threat", show);
+  SetActive(card, "Text_Forecast", show && !fought);
+  if (!show) return;
+  const platform::Color colour =
+      platform::Color::FromHex(Fight_Forecast::Colour(forecast.threat)).value_or(platform::Color::White());
+  if (platform::Image* pill = ImageAt(card, "Threat")) pill->style.borderColor = colour;
+  if (platform::Node* n = card->Find("Threat/Text_Threat"))
+    if (auto* label = n->GetComponent<platform::Label>()) {
+      label->text = Fight_Forecast::Word(forecast.threat);
+      label->color = colour;
+    }
+  if (platform::Node* n = card->Find("Text_Forecast"))
+    if (auto* label = n->GetComponent<platform::Label>()) label->text = forecast.Summary();
 }
 
 void sMonster_Logic::DestroyMonsterCell(const platform::NodeRef& node) {

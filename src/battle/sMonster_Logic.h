@@ -1,6 +1,9 @@
 #pragma once
 // Monster cards on the battle board: a random monster or boss picture, the
-// boss mark and glow, the life bar, and the click that starts an exchange.
+// boss mark and glow, the life bar, the click that starts an exchange, the
+// name that follows the picture and the threat mark of the fight ahead.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,6 +26,8 @@ class sMonster_Logic : public platform::Behaviour, public IMonsterView {
   ~sMonster_Logic() override;
   void Awake() override;
   void OnDestroy() override;
+  // Keeps every live monster's threat mark in step with the fight it would be now.
+  void Update() override;
 
   platform::NodeRef Create_MonsterCell(const std::shared_ptr<Monster_Data>& _monster_Data, int _pos) override;
   void DestroyMonsterCell(const platform::NodeRef& node) override;
@@ -32,4 +37,10 @@ class sMonster_Logic : public platform::Behaviour, public IMonsterView {
 
  private:
   void Unregister();
+  // The mark of one card: the verdict, and before the first blow the hits
+  // to win against the blows to lose; nothing on a fallen monster.
+  void Show_Threat(Monster_Data& monster);
+
+  // What each card's mark was last drawn from, by serial.
+  std::map<int, std::uint64_t> drawn_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The game root: the component on the first scene's node that starts the game
 // once (services, panel manager, login panel, managers in a fixed order, the
-// one-second game clock) and holds the managers for the whole run.
+// one-second game clock) and holds the managers for the whole run. Declared
+// here, where every subsystem may read its fields; built in src/app.
 #include <initializer_list>
 #include <memory>
 
@@ -26,14 +27,16 @@ class cAnalytics_Event;
 
 class sRoot_InitRoot : public platform::Behaviour {
  public:
-  static sRoot_InitRoot* instance;
+  // The class-wide fields are defined here, so a subsystem that reads them
+  // links against core alone.
+  static inline sRoot_InitRoot* instance = nullptr;
   std::shared_ptr<Attribute_Manager> attribute_manager;
   std::shared_ptr<UI_Manager> ui_manager;
   std::shared_ptr<Battle_Manager> battle_manager;
   std::shared_ptr<Item_Manager> item_Manager;
   std::shared_ptr<Player_Manager> player_manager;
   std::shared_ptr<Shop_Manager> shop_manager;
-  static std::shared_ptr<Money> money;
+  static inline std::shared_ptr<Money> money;
   std::shared_ptr<Daily_Manager> daily_manager;
   std::shared_ptr<Talent_Manager> talent_manager;
   std::shared_ptr<Buff_Manager> buff_manager;
@@ -45,7 +48,7 @@ class sRoot_InitRoot : public platform::Behaviour {
   std::shared_ptr<::cAnalytics_Event> cAnalytics_Event;
 
   // What the root builds after its services, in the order of the build table
-  // (sRoot_InitRoot.cpp): each constructor may use the parts built before it,
+  // (src/app/sRoot_InitRoot_Build.cpp): each constructor may use the parts built before it,
   // never one after it.
   enum class Part {
     UI,  // the panel manager and the login panel

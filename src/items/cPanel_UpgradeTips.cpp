@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "items/NodeCopy.h"
 #include "items/sItem_Logic.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/NodeCopy.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
 #include "ui/View_Kit.h"
@@ -56,7 +56,7 @@ void cPanel_UpgradeTips::ShowUpgradeTips(int _pos, platform::Node* _cell) {
   // A copy left by a show that was never closed would stack under the new one.
   if (platform::Node* old = Poscell.get()) platform::Destroy(old);
   Poscell.reset();
-  if (platform::Node* copy = items::CopyLook(_cell, ItemCellPos.get())) {
+  if (platform::Node* copy = platform::CopyLook(_cell, ItemCellPos.get())) {
     copy->SetLocalPosition({0.0f, 0.0f, 0.0f});
     Untag(copy);
     Poscell = copy->Ref();

@@ -14,7 +14,7 @@
 #include "items/item_strengthenData.h"
 #include "platform/Behaviour.h"
 #include "platform/NodeRef.h"
-#include "rewards/IAwardView.h"
+#include "core/IAwardView.h"
 
 namespace platform {
 class Node;

@@ -31,6 +31,11 @@ class Behaviour : public Component {
 
   Behaviour* AsBehaviour() final { return this; }
 
+  // View code acts on its node: it is never copied (Clone gives null).
+  Behaviour() = default;
+  Behaviour(const Behaviour&) = delete;
+  Behaviour& operator=(const Behaviour&) = delete;
+
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Enabled and on a node active in the hierarchy.

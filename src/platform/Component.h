@@ -2,6 +2,7 @@
 // Something attached to a node: the built-in UI pieces and, through
 // Behaviour, the game's own view code. A node owns its components.
 #include <cstdint>
+#include <memory>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -38,7 +39,6 @@ class Component {
  public:
   Component() = default;
   virtual ~Component();
-  Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
   // The node this is attached to (never null once attached).
@@ -46,6 +46,16 @@ class Component {
 
   // Fields from a UI template's component entry; unknown keys are ignored.
   virtual void ReadProperties(const nlohmann::json& properties);
+
+  // A copy for a look-alike of the node (CopyLook): a part that only shows
+  // copies itself whole, through its copy constructor, so a field added later
+  // is copied too; a part that acts (a behaviour, a button, input) gives null.
+  // The copy is not attached to any node.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+  // Where a component is attached is no part of its value: a class that
+  // clones itself compares by its own fields (a defaulted ==) on top of this.
+  friend bool operator==(const Component&, const Component&) { return true; }
 
   virtual Behaviour* AsBehaviour() { return nullptr; }
   // True for the components the layout pass runs (fitters, grids, bars, scroll views).
@@ -56,6 +66,9 @@ class Component {
   bool Is(std::uint16_t kind) const { return (kinds_ & kind) != 0; }
 
  protected:
+  // For Clone: what the subclass holds is copied, the attachment never.
+  Component(const Component&) : node_(nullptr), kinds_(0) {}
+
   // The built-in classes name their bit here.
   virtual std::uint16_t KindBits() const { return 0; }
 

@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +47,12 @@ void Image::ReadProperties(const nlohmann::json& p) {
     JsonFields::Read(*s, "borderWidth", style.borderWidth);
     JsonFields::Read(*s, "borderColor", style.borderColor);
   }
+}
+
+std::unique_ptr<Component> Image::Clone() const {
+  // A subclass is copied by its own Clone or not at all, never cut down to a plain image.
+  if (typeid(*this) != typeid(Image)) return nullptr;
+  return std::make_unique<Image>(*this);
 }
 
 }  // namespace platform

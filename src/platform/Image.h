@@ -43,6 +43,9 @@ class Image : public Component {
   bool HasSprite() const;
 
   void ReadProperties(const nlohmann::json& properties) override;
+  std::unique_ptr<Component> Clone() const override;
+  friend bool operator==(const Image&, const Image&) = default;
+
  protected:
   std::uint16_t KindBits() const override { return ComponentKind::Image; }
 };

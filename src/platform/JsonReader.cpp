@@ -1,5 +1,6 @@
 #include "platform/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -76,6 +77,29 @@ double JsonReader::Number::AsDouble() const {
 bool JsonReader::Valid(std::string_view text) {
   JsonReader reader(text);
   return reader.SkipByteOrderMark() && reader.Skip() && reader.AtEnd();
+}
+
+std::size_t JsonReader::Depth(std::string_view text, std::size_t limit) {
+  std::size_t depth = 0;
+  std::size_t deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
 }
 
 bool JsonReader::Fail() {

@@ -37,6 +37,10 @@ class JsonReader {
   // True when `text` is one whole JSON document (a leading byte order mark
   // allowed, as the library allows it).
   static bool Valid(std::string_view text);
+  // How deeply arrays and objects nest in `text` (brackets inside strings do
+  // not count), without reading it as JSON: a cheap look before anything
+  // that walks a tree by recursion. Stops counting past `limit`.
+  static std::size_t Depth(std::string_view text, std::size_t limit);
 
   // The kind of the next value, after white space; Bad when none starts there.
   Kind Peek();

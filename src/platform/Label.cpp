@@ -1,6 +1,7 @@
 #include "platform/Label.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -62,5 +63,11 @@ void Label::ReadProperties(const nlohmann::json& p) {
 }
 
 const char* Label::AnchorName(TextAnchor anchor) { return kAnchorNames[static_cast<int>(anchor)]; }
+
+std::unique_ptr<Component> Label::Clone() const {
+  // A subclass is copied by its own Clone or not at all, never cut down to a plain label.
+  if (typeid(*this) != typeid(Label)) return nullptr;
+  return std::make_unique<Label>(*this);
+}
 
 }  // namespace platform

@@ -39,6 +39,8 @@ class Label : public Component {
   Vec2 PreferredSize() const;
 
   void ReadProperties(const nlohmann::json& properties) override;
+  std::unique_ptr<Component> Clone() const override;
+  friend bool operator==(const Label&, const Label&) = default;
   static const char* AnchorName(TextAnchor anchor);
 
  private:

@@ -18,6 +18,11 @@ std::function<void(const std::filesystem::path&)>& WriteListener() {
   return listener;
 }
 
+int& FailedWriteCount() {
+  static int failed = 0;
+  return failed;
+}
+
 bool& Durable() {
   static bool durable = true;
   return durable;
@@ -182,10 +187,11 @@ void SaveStore::EnsureLoaded() {
     if (const auto aside = MoveAside()) {
       problem = "Save file " + file_.string() + " could not be read; kept as " + aside->string();
     } else {
+      // A read-only folder: nothing is written over the file, but the
+      // previous save can still be read and played.
       blocked_ = true;
-      Log::Error("Save file " + file_.string() +
-                 " could not be read nor moved aside; it is left alone and nothing is saved over it");
-      return;
+      problem = "Save file " + file_.string() +
+                " could not be read nor moved aside; it is left alone and nothing is saved over it";
     }
   }
   // A crash between the two renames of a write leaves only the backup.
@@ -200,6 +206,7 @@ void SaveStore::EnsureLoaded() {
     }
     if (mainExists) Log::Error(problem);
     unreadable_ = true;
+    if (blocked_) return;
     // A later write turns the file into the backup: keep the bad one first.
     const auto aside = FreeAsideName(backup);
     if (aside) std::filesystem::rename(backup, *aside, error);
@@ -212,7 +219,7 @@ void SaveStore::EnsureLoaded() {
                "; a new save is started");
     return;
   }
-  if (mainExists) Log::Error(problem + "; a new save is started");
+  if (mainExists) Log::Error(problem + (blocked_ ? std::string() : "; a new save is started"));
 }
 
 std::optional<std::filesystem::path> SaveStore::MoveAside() {
@@ -485,7 +492,17 @@ std::string SaveStore::DocumentText() const {
   return out;
 }
 
+int SaveStore::FailedWrites() { return FailedWriteCount(); }
+
+void SaveStore::ResetFailedWrites() { FailedWriteCount() = 0; }
+
 bool SaveStore::WriteFile() {
+  const bool written = WriteFileOnce();
+  if (!written) ++FailedWriteCount();
+  return written;
+}
+
+bool SaveStore::WriteFileOnce() {
   if (blocked_) {
     Log::Error("Save file " + file_.string() + " is unreadable and kept; the save was not written");
     return false;

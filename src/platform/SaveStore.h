@@ -96,6 +96,11 @@ class SaveStore {
   // always written just before one that does (it reaches storage with it).
   void SetWriteNotice(bool notice) { notice_ = notice; }
 
+  // Writes that failed since the start (or the last reset), in every store:
+  // a run that could not keep its progress says so.
+  static int FailedWrites();
+  static void ResetFailedWrites();
+
   // Called after every successful write (the web build syncs its persistent mount).
   static void SetWriteListener(std::function<void(const std::filesystem::path&)> listener);
 
@@ -108,6 +113,7 @@ class SaveStore {
  private:
   void EnsureLoaded();
   bool WriteFile();
+  bool WriteFileOnce();
   std::string DocumentText() const;
   static void AppendString(std::string_view text, std::string& out);
   // Reads `file` as the store's values; false (and nothing read) when it is

@@ -9,7 +9,7 @@
 #include "core/Data_String.h"
 #include "core/sRoot_InitRoot.h"
 #include "player/Attribute_Manager.h"
-#include "player/IFeedbackView.h"
+#include "core/IFeedbackView.h"
 #include "core/IMsgTipView.h"
 #include "player/IPlayerSliderView.h"
 #include "player/IPlayerView.h"

@@ -14,7 +14,7 @@
 #include "core/sRoot_InitRoot.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "rewards/IAwardView.h"
+#include "core/IAwardView.h"
 #include "rewards/TimeController.h"
 #include "save/Game_Statistics.h"
 #include "save/Money.h"
@@ -86,6 +86,10 @@ void Idle_Manager::Set_LoginTime() {
   const int now = NowStamp();
   // A save that has never been logged out counts as away for no time.
   if (record.LogoutTime == 0) record.LogoutTime = now;
+  // Time away counts only from the latest moment any run saved: a login
+  // stamped after the last logout (a run ended before it wrote again) is it.
+  record.LogoutTime = std::max(record.LogoutTime, record.LoginTime);
+  // A clock behind that moment gives a negative time away: nothing is paid.
   record.LoginTime = now;
 }
 

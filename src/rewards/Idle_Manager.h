@@ -21,6 +21,8 @@ class Idle_Manager {
   // as a login pays it (the same award panel, once; under a minute pays
   // nothing). Frames do not run while hidden, so the idle award never paid it.
   void Page_Shown();
+  // Between Page_Hidden and Page_Shown.
+  bool Hidden() const { return hidden_; }
 
   void Set_LoginTime();
   void Calculation_OfflineTime();

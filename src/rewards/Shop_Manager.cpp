@@ -10,7 +10,7 @@
 #include "items/Item_Manager.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
-#include "rewards/IAwardView.h"
+#include "core/IAwardView.h"
 #include "rewards/IShopView.h"
 #include "rewards/TimeController.h"
 #include "save/Money.h"

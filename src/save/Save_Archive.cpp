@@ -2,13 +2,11 @@
 
 #include <cstdio>
 
-#include "core/Data_String.h"
-#include "items/Item_Data.h"
-#include "items/Item_BaseData.h"
-#include "items/Item_TableRow.h"
+#include "platform/JsonReader.h"
 #include "platform/Checksum.h"
 #include "platform/SaveStore.h"
 #include "save/Game_Statistics.h"
+#include "save/Save_Check.h"
 #include "save/Save_Data.h"
 #include "save/sRoot_SaveManager.h"
 
@@ -26,37 +24,6 @@ std::string StampText(platform::DateTime t, int offsetSeconds) {
   std::snprintf(out, sizeof out, "%s %c%02d:%02d", t.ToString().c_str(), offsetSeconds < 0 ? '-' : '+', minutes / 60,
                 minutes % 60);
   return out;
-}
-
-// What a start-up load would leave alone but no run of the game writes.
-std::string BagProblems(const Save_Data& record) {
-  std::string problems;
-  auto add = [&](const std::string& what) { problems += (problems.empty() ? "" : ", ") + what; };
-  auto knownItem = [](const std::shared_ptr<Item_Data>& item) {
-    return item && item->item_basedata && Item_TableRow::Exists(Data_String::item_type, item->item_basedata->id, "id");
-  };
-  if (record.Dic_PlayerItem) {
-    for (const auto& [serial, item] : *record.Dic_PlayerItem) {
-      if (serial == 0) continue;  // the serial counter
-      if (!knownItem(item)) add("bag entry " + std::to_string(serial) + " is no item of the game");
-      else if (item->overNum < 1) add("bag entry " + std::to_string(serial) + " has a count of " +
-                                      std::to_string(item->overNum));
-    }
-  }
-  if (record.Dic_PlayerEquipItem) {
-    for (const auto& [slot, item] : *record.Dic_PlayerEquipItem) {
-      if (slot < 0 || slot >= 8) add("equipment slot " + std::to_string(slot) + " does not exist");
-      else if (item && !knownItem(item)) add("equipment in slot " + std::to_string(slot) + " is no item of the game");
-    }
-  }
-  if (record.Array_PlayerStrengthen) {
-    for (const int level : *record.Array_PlayerStrengthen)
-      if (level < 0 || level > Data_String::StrengthenMaxLevel) {
-        add("a strengthening level of " + std::to_string(level));
-        break;
-      }
-  }
-  return problems;
 }
 
 }  // namespace
@@ -77,6 +44,16 @@ std::string Save_Archive::Write(const nlohmann::json& save, const nlohmann::json
 
 Save_Archive::Checked Save_Archive::Check(std::string_view text) {
   Checked result;
+  if (text.size() > MaxTextBytes) {
+    result.message = TooLarge;
+    return result;
+  }
+  // The library's reader keeps its own stack, but the checksum's dump and
+  // the comparisons recurse: a deep text would overflow the call stack.
+  if (platform::JsonReader::Depth(text, MaxDepth) > MaxDepth) {
+    result.message = TooDeep;
+    return result;
+  }
   // Pasted text may come with spaces or a byte-order mark around it.
   std::size_t begin = text.find('{');
   if (begin == std::string_view::npos) {
@@ -125,8 +102,7 @@ Save_Archive::Checked Save_Archive::Check(std::string_view text) {
   }
   Save_Data record;
   std::string problems = sRoot_SaveManager::Read_Record(store, record);
-  const std::string bag = BagProblems(record);
-  if (!bag.empty()) problems += (problems.empty() ? "" : "; ") + bag;
+  if (problems.empty()) problems = Save_Check::Check(record).First();
   if (!problems.empty()) {
     result.message = "The save file holds values the game cannot use; nothing was changed. (" + problems + ")";
     return result;

@@ -8,6 +8,7 @@
 // The checksum is the CRC-32 of the compact JSON of "save", a line break and
 // the compact JSON of "stats". Exports, imports and the rolling backups all
 // use this form; an archive is checked completely before anything uses it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,15 @@ class Save_Archive {
  public:
   static constexpr const char* GameName = "Ninefold Descent";
   static constexpr int Format = 1;
+  // Far above the largest save play makes (a bag of thousands of items is
+  // well under a megabyte); a longer text is refused before it is read.
+  static constexpr std::size_t MaxTextBytes = 8 * 1024 * 1024;
+  // An archive nests eight deep; deeper is refused before any tree is built.
+  static constexpr std::size_t MaxDepth = 32;
+  static constexpr const char* TooLarge =
+      "This file is too large to be a Ninefold Descent save (the limit is 8 MB); nothing was changed.";
+  static constexpr const char* TooDeep =
+      "This file nests deeper than any Ninefold Descent save; nothing was changed.";
 
   // `localNow` with its offset from UTC names the moment in the file.
   static std::string Write(const nlohmann::json& save, const nlohmann::json& stats, platform::DateTime localNow,
@@ -36,8 +46,9 @@ class Save_Archive {
     std::int64_t gold = 0;
   };
   // Everything a start-up load checks, and more: the file is ours, whole,
-  // and every value is one a run of the game can hold; the bag's items exist
-  // in the tables. Nothing is changed.
+  // of a size and depth a save can have, and every value is one a run of the
+  // game can hold (Save_Check); a refusal names the first bad field. Nothing
+  // is changed.
   static Checked Check(std::string_view text);
 
   static std::string ChecksumOf(const nlohmann::json& save, const nlohmann::json& stats);

@@ -2,13 +2,16 @@
 
 #include <cstdio>
 
-#include "app/GameBoot.h"
 #include "platform/Clock.h"
 #include "platform/FileExchange.h"
+#include "platform/FileText.h"
+#include "platform/SaveStore.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/RestartRequest.h"
 #include "save/Game_Statistics.h"
 #include "save/Save_Archive.h"
+#include "save/Save_Check.h"
 #include "save/sRoot_SaveManager.h"
 
 namespace {
@@ -51,7 +54,16 @@ std::string Save_Transfer::Export_FileName() {
 
 void Save_Transfer::Export() { platform::FileExchange::Offer(Export_FileName(), Export_Text(), "Export save"); }
 
-std::optional<std::filesystem::path> Save_Transfer::Keep_Backup() { return Backups().Add(CurrentArchive(), Now()); }
+std::optional<std::filesystem::path> Save_Transfer::Keep_Backup() {
+  const std::string archive = CurrentArchive();
+  // Only a copy that reads back whole is kept: a damaged one would stand among
+  // the good backups, and be the one an import promised to keep.
+  if (const Save_Archive::Checked checked = Save_Archive::Check(archive); !checked.ok) {
+    platform::Log::Error("The current save does not read back (" + checked.message + "); no backup is kept");
+    return std::nullopt;
+  }
+  return Backups().Add(archive, Now());
+}
 
 void Save_Transfer::Keep_SessionBackup() {
   const nlohmann::json save = CurrentSave();
@@ -92,8 +104,9 @@ Save_Transfer::Result Save_Transfer::Replace(std::string_view text, const std::s
   }
   sRoot_SaveManager* service = sRoot_SaveManager::instance;
   if (!service || service->WritesClosed()) return {false, "The game is restarting; try again in a moment."};
-  // The save in play becomes a backup first, as it is right now.
-  service->Save_Now();
+  // The save in play becomes a backup first, as it is right now (staged, not
+  // written: until the backup is kept, no file changes).
+  service->Save_Text();
   if (!Keep_Backup()) return {false, "The current save could not be kept as a backup; nothing was changed."};
   if (!service->Store().ReplaceAll(checked.save))
     return {false, "The save could not be written; the current save is kept."};
@@ -102,7 +115,7 @@ Save_Transfer::Result Save_Transfer::Replace(std::string_view text, const std::s
   Game_Statistics::Save(true);
   platform::Log::Info("Save replaced (" + done + "): layer " + std::to_string(checked.layer) + ", level " +
                       std::to_string(checked.level));
-  GameBoot::Request_Restart();
+  platform::RestartRequest::Raise();
   return {true, done + ": layer " + std::to_string(checked.layer) + ", level " + std::to_string(checked.level) +
                     ". The game restarts."};
 }
@@ -135,6 +148,66 @@ bool Save_Transfer::Restore_AtStartUp() {
   }
   return false;
 }
+
+namespace {
+
+// True when a save document reads whole and passes every value check, as the
+// start-up would read it.
+bool ReadsClean(const nlohmann::json& doc) {
+  if (!doc.is_object()) return false;
+  platform::SaveStore scratch("");
+  scratch.SetAll(doc);
+  Save_Data record;
+  if (!sRoot_SaveManager::Read_Record(scratch, record).empty()) return false;
+  Save_Check::Follow_Tables(record);
+  return Save_Check::Check(record).Ok();
+}
+
+}  // namespace
+
+bool Save_Transfer::Restore_EarlierCopy() {
+  sRoot_SaveManager* service = sRoot_SaveManager::instance;
+  if (!service) return false;
+  platform::SaveStore& store = service->Store();
+  nlohmann::json save;
+  std::optional<nlohmann::json> stats;
+  std::string from;
+  if (!store.LoadedFromBackup())
+    if (const auto text = platform::FileText::Read(store.BackupFile())) {
+      nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+      if (ReadsClean(doc)) {
+        save = std::move(doc);
+        from = "the previous save";
+      }
+    }
+  if (from.empty()) {
+    platform::SaveBackups backups = Backups();
+    for (const auto& entry : backups.List()) {
+      const auto text = backups.Read(entry.file);
+      if (!text) continue;
+      const Save_Archive::Checked checked = Save_Archive::Check(*text);
+      if (!checked.ok) continue;
+      save = checked.save;
+      stats = checked.stats;
+      from = "the backup of " + entry.taken.ToString().substr(0, 16);
+      break;
+    }
+  }
+  if (from.empty()) return false;
+  const auto aside = store.CopyAside();
+  // A folder that cannot be written still plays the good copy.
+  if (!store.ReplaceAll(save)) store.SetAll(save);
+  if (stats) {
+    Game_Statistics::FromJson(*stats);
+    Game_Statistics::Save(true);
+  }
+  platform::Log::Error("Save file held values no game writes" +
+                       (aside ? " (kept as " + aside->string() + ")" : std::string()) + "; " + from + " is used");
+  notice = "Your save held values the game cannot use. It was kept aside and " + from + " was loaded.";
+  return true;
+}
+
+void Save_Transfer::Set_Notice(std::string text) { notice = std::move(text); }
 
 std::string Save_Transfer::Take_Notice() {
   std::string out;

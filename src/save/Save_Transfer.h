@@ -50,6 +50,12 @@ class Save_Transfer {
   // The start-up found the save and its .bak unreadable: the newest readable
   // backup goes into the store. True when one was restored.
   static bool Restore_AtStartUp();
+  // The start-up read a save holding values no run writes (Save_Check): the
+  // file is kept aside and the first earlier copy that passes (the .bak, then
+  // the newest backups) goes into the store. True when one was put in place.
+  static bool Restore_EarlierCopy();
+  // Tells the player once, at the login screen.
+  static void Set_Notice(std::string text);
   // What the player should be told once (a restore at start-up); empty after.
   static std::string Take_Notice();
 

@@ -11,6 +11,7 @@
 #include "platform/Routine.h"
 #include "rewards/TimeController.h"
 #include "save/Game_Statistics.h"
+#include "save/Save_Check.h"
 #include "save/Save_Transfer.h"
 #include "ui/Tool.h"
 
@@ -229,7 +230,30 @@ std::string sRoot_SaveManager::Read_Record(platform::SaveStore& store, Save_Data
 
 void sRoot_SaveManager::Load() {
   platform::SaveStore& store = Store();
-  const std::string problems = Read_Record(store, *cDataSave);
+  std::string problems = Read_Record(store, *cDataSave);
+  if (Save_Check::Follow_Tables(*cDataSave)) {
+    platform::Log::Info("Save file " + store.File().string() + ": its items take their current item rows");
+    SaveRequest += 1;
+  }
+  if (const Save_Check::Result check = Save_Check::Check(*cDataSave); !check.Ok()) {
+    platform::Log::Error("Save file " + store.File().string() + " holds values no game writes: " + check.First());
+    if (Save_Transfer::Restore_EarlierCopy()) {
+      *cDataSave = Save_Data();
+      problems = Read_Record(store, *cDataSave);
+      Save_Check::Follow_Tables(*cDataSave);
+    } else {
+      // No earlier copy passes: this one, each bad value set right, so the
+      // game can always be played; the file as it was is kept.
+      const auto aside = store.CopyAside();
+      Save_Check::Mend(*cDataSave);
+      SaveRequest += 1;
+      platform::Log::Error("Save file " + store.File().string() + " mended" +
+                           (aside ? "; the file as it was is kept as " + aside->string() : std::string()));
+      Save_Transfer::Set_Notice("Your save held values the game cannot use (" + check.First() +
+                                "). They were set right; the file as it was is kept.");
+      return;
+    }
+  }
   if (problems.empty()) return;
   // The next write replaces the file, so keep a copy of it as it was.
   const auto aside = store.CopyAside();
@@ -272,7 +296,9 @@ void sRoot_SaveManager::Save_Now() {
 
 void sRoot_SaveManager::Stamp_Logout() {
   const int now = TimeController::GetTimeStamp(platform::Clock::Current().LocalNow());
-  if (cDataSave->IsReceived == 1 || now > cDataSave->LogoutTime) cDataSave->LogoutTime = now;
+  // Never back: a clock set behind the stamp would open the same hours again
+  // at the next start.
+  if (now > cDataSave->LogoutTime) cDataSave->LogoutTime = now;
 }
 
 void sRoot_SaveManager::OnApplicationQuit() {

@@ -85,8 +85,8 @@ class sRoot_SaveManager : public platform::Behaviour {
   void StartSaver();
   // Every field mode key into the store's memory (the write is the caller's).
   void Stage();
-  // The logout stamp to now; it never moves back unless an award was paid in
-  // this run, so a clock set back cannot open the same hours again.
+  // The logout stamp to now; it never moves back, so a clock set back cannot
+  // open the same hours again.
   void Stamp_Logout();
 
   std::optional<platform::SaveStore> store_;

@@ -70,22 +70,25 @@ void Skill_Manager::Spell_Skill(const std::shared_ptr<Skill_Data>& skill_Data) {
   // Damage, kills and what follows them happen in here, before the cooldown.
   if (root && root->buff_manager) root->buff_manager->Create_BuffCell(skill_Data);
 
-  float x = 0.0f;
+  int speed = 0;
   if (row.skilltype == Data_String::type_Hitskill) {
     if (skill_Data->Ownerid == 1) {
       if (root && root->attribute_manager)
-        x = static_cast<float>(root->attribute_manager->Total_GameAttribute[static_cast<std::size_t>(
-                attribute::attackspeed)]) *
-            0.001f;
+        speed = root->attribute_manager->Total_GameAttribute[static_cast<std::size_t>(attribute::attackspeed)];
     } else if (skill_Data->Monster_Data && skill_Data->Monster_Data->attribute_basedata) {
-      x = static_cast<float>(skill_Data->Monster_Data->attribute_basedata->speed) * 0.001f;
+      speed = skill_Data->Monster_Data->attribute_basedata->speed;
     }
   }
-  skill_Data->coolRemain = std::max(0.0f, 1.0f - x) * static_cast<float>(row.coolTime);
+  skill_Data->coolRemain = CoolTime_Of(row, speed);
 
   platform::Node* owner = OwnerNode.get();
   if (!owner && root) owner = root->node();
   platform::StartRoutine(owner, CoolTimeDown(skill_Data));
+}
+
+float Skill_Manager::CoolTime_Of(const Skill_BaseData& row, int casterSpeed) {
+  const float x = row.skilltype == Data_String::type_Hitskill ? static_cast<float>(casterSpeed) * 0.001f : 0.0f;
+  return std::max(0.0f, 1.0f - x) * static_cast<float>(row.coolTime);
 }
 
 platform::Routine Skill_Manager::CoolTimeDown(std::shared_ptr<Skill_Data> skill_data) {

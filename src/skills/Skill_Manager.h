@@ -28,6 +28,9 @@ class Skill_Manager {
   // Casts now: applies the buffs, then starts the cooldown. The caller makes
   // sure the skill is not cooling down.
   void Spell_Skill(const std::shared_ptr<Skill_Data>& skill_Data);
+  // The cooldown in milliseconds a cast of this row starts, for a caster of
+  // this attack speed (only hit skills heed it).
+  static float CoolTime_Of(const Skill_BaseData& row, int casterSpeed);
   // The cooldown: 100 ms less every 0.1 s until none is left.
   static platform::Routine CoolTimeDown(std::shared_ptr<Skill_Data> skill_data);
   // Fills buffidlist and data_buffidlist from the row's five buff slots.

@@ -11,7 +11,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/NodeRef.h"
-#include "player/IFeedbackView.h"
+#include "core/IFeedbackView.h"
 
 class sRoot_Feedback : public platform::Behaviour, public IFeedbackView {
  public:

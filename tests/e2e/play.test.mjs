@@ -12,6 +12,8 @@ const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 let browser, context, page;
 
 async function openPage() {
+  // One tab of a browser plays at a time: the last test's tab goes first.
+  if (page) await page.close();
   page = await context.newPage();
   page.on("pageerror", (e) => console.error("page error:", e.message));
   const t0 = Date.now();

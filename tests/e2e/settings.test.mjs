@@ -6,7 +6,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumPath, settledRect } from "./support.mjs";
+import { chromiumPath, reArchive, settledRect } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
@@ -95,23 +95,6 @@ async function freshPage() {
   return g;
 }
 
-// The checksum the game writes: CRC-32 of the compact JSON of save, "\n", stats.
-function crc32(text) {
-  let c, crc = 0xFFFFFFFF;
-  for (const byte of Buffer.from(text, "utf8")) {
-    c = (crc ^ byte) & 0xFF;
-    for (let k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
-    crc = (crc >>> 8) ^ c;
-  }
-  return ((crc ^ 0xFFFFFFFF) >>> 0).toString(16).padStart(8, "0");
-}
-const sorted = (v) => Array.isArray(v) ? v.map(sorted)
-  : v && typeof v === "object" ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, sorted(v[k])])) : v;
-function reArchive(archive) {
-  const save = sorted(archive.save), stats = sorted(archive.stats);
-  return JSON.stringify({ game: archive.game, format: archive.format, exported: archive.exported,
-    checksum: "crc32:" + crc32(JSON.stringify(save) + "\n" + JSON.stringify(stats)), save, stats });
-}
 const goldOf = async (g) => Number(String(await g.text("//Panel_Com/TopBar/Status_Gold/Text_Gold")).replace(/[^0-9]/g, ""));
 
 test("mute silences the next sound, and sound comes back when it is on", async () => {

@@ -27,3 +27,22 @@ export async function settledRect(page, rect, path, until) {
     return settled ? r : null;
   }, "node " + path);
 }
+
+// The checksum the game writes: CRC-32 of the compact JSON of save, "\n", stats.
+function crc32(text) {
+  let c, crc = 0xFFFFFFFF;
+  for (const byte of Buffer.from(text, "utf8")) {
+    c = (crc ^ byte) & 0xFF;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+    crc = (crc >>> 8) ^ c;
+  }
+  return ((crc ^ 0xFFFFFFFF) >>> 0).toString(16).padStart(8, "0");
+}
+const sorted = (v) => Array.isArray(v) ? v.map(sorted)
+  : v && typeof v === "object" ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, sorted(v[k])])) : v;
+// An export archive again, its checksum made anew for the edited save and statistics.
+export function reArchive(archive) {
+  const save = sorted(archive.save), stats = sorted(archive.stats);
+  return JSON.stringify({ game: archive.game, format: archive.format, exported: archive.exported,
+    checksum: "crc32:" + crc32(JSON.stringify(save) + "\n" + JSON.stringify(stats)), save, stats });
+}

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
-#include <system_error>
-#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -37,15 +34,10 @@ class GameHarness::HarnessClock final : public platform::Clock {
 
 namespace {
 
-std::filesystem::path MakeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "game_harness_XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (!mkdtemp(buffer.data())) {
-    ADD_FAILURE() << "GameHarness: cannot make a temporary save folder";
-    return {};
-  }
-  return std::filesystem::path(buffer.data());
+// Harnesses may live side by side in one test: each has its own folder.
+std::string NextFolderName() {
+  static int made = 0;
+  return "game_harness_" + std::to_string(++made);
 }
 
 }  // namespace
@@ -55,13 +47,13 @@ platform::DateTime GameHarness::DefaultStart() { return platform::DateTime::From
 GameHarness::GameHarness(std::uint32_t seed, platform::DateTime localStart, int utcOffsetSeconds)
     : log_(std::make_unique<platform::LogCapture>()),
       clock_(std::make_shared<HarnessClock>(localStart, utcOffsetSeconds)),
-      saveFolder_(MakeTempFolder()) {
+      saveFolder_(NextFolderName()) {
   platform::Engine::Reset();
   platform::Resources::ClearOverrides();
   platform::Clock::SetCurrent(clock_);
   platform::SharedRandom::InitState(seed);
   platform::SystemRandom::SeedSequence(seed);
-  platform::Paths::SetDataFolder(saveFolder_);
+  platform::Paths::SetDataFolder(saveFolder_.Path());
   log_->Clear();
 }
 
@@ -71,8 +63,6 @@ GameHarness::~GameHarness() {
   platform::Clock::SetCurrent(nullptr);
   platform::SystemRandom::SeedFromClock();
   platform::Paths::SetDataFolder({});
-  std::error_code error;
-  if (!saveFolder_.empty()) std::filesystem::remove_all(saveFolder_, error);
 }
 
 void GameHarness::SetScreen(float height, float safeTop, float safeBottom) {

@@ -19,6 +19,7 @@
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/SceneDriver.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 class Node;
@@ -88,7 +89,7 @@ class GameHarness {
   // spent away from the game, a changed device clock).
   void AdvanceWallClock(double seconds);
   platform::DateTime Now() const;
-  const std::filesystem::path& SaveFolder() const { return saveFolder_; }
+  const std::filesystem::path& SaveFolder() const { return saveFolder_.Path(); }
   // Restarts the game asked for since the harness was made.
   int Restarts() const { return restarts_; }
 
@@ -97,7 +98,7 @@ class GameHarness {
 
   std::unique_ptr<platform::LogCapture> log_;
   std::shared_ptr<HarnessClock> clock_;
-  std::filesystem::path saveFolder_;
+  TempFolder saveFolder_;
   float screenHeight_ = 1920.0f, safeTop_ = 0.0f, safeBottom_ = 0.0f;
   int restarts_ = 0;
   platform::SceneDriver driver_{[this] { Frame(); }};

@@ -188,6 +188,19 @@ def sprites(ctx, tables):
     return (text + "\n").encode("utf-8")
 
 
+def creatures(ctx):
+    """What a monster card shows as its name: the creature word of every card
+    picture, and per monster type the name with "{creature}" where that word goes."""
+    pictures = {}
+    for n, design in P.monster_designs().items():
+        pictures["UI/Monster/monster/%d" % n] = P.creature_word(design)
+    for n, design in P.boss_designs().items():
+        pictures["UI/Monster/boss/%d" % n] = P.creature_word(design)
+    names = {str(mid): name for mid, name in sorted(T.shown_names(ctx).items())}
+    text = json.dumps({"pictures": pictures, "names": names}, indent=1, ensure_ascii=False)
+    return (text + "\n").encode("utf-8")
+
+
 TALENT_KEYWORDS = {
     "AddGold": "gold coins", "AddExp": "open book", "AddAttack": "fist", "AddLife": "heart",
     "AddDefense": "shield", "Suckblood": "fangs", "AddCritical": "target", "AddCritical_dmg": "broken skull",

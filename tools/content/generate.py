@@ -7,8 +7,8 @@
   python3 tools/content/generate.py --report  also print the pacing of the reference player
 
 Outputs: the fourteen tables under resources/Config/csv/, the language data
-resources/Config/xml/Config.xml, the product catalogue resources/IAP/ProductCatalog.json
-and the picture list tools/content/sprites.json.
+resources/Config/xml/Config.xml, the product catalogue resources/IAP/ProductCatalog.json,
+the picture list tools/content/sprites.json and the card names resources/Manifest/creatures.json.
 """
 
 import argparse
@@ -36,6 +36,7 @@ def build():
     files["resources/Config/xml/Config.xml"] = assets.config_xml()
     files["resources/IAP/ProductCatalog.json"] = assets.product_catalogue()
     files["tools/content/sprites.json"] = assets.sprites(ctx, built)
+    files["resources/Manifest/creatures.json"] = assets.creatures(ctx)
     return ctx, built, files
 
 

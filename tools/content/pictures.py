@@ -126,3 +126,66 @@ DESIGN_KEYS = ("glyph", "palette", "frame", "backdrop", "flip", "treatment")
 
 def design_key(hint):
     return tuple(hint.get(k) for k in DESIGN_KEYS)
+
+
+# The creature a picture shows, in the word a card puts in its name, by glyph.
+CREATURE_WORDS = {
+    "alien-bug": "Bug", "alien-skull": "Alien Skull", "alien-stare": "Alien", "all-seeing-eye": "Watcher",
+    "angler-fish": "Angler", "angular-spider": "Spider", "animal-skull": "Skull", "ant": "Ant",
+    "armadillo": "Armadillo", "bad-gnome": "Gnome", "bandit": "Bandit", "barbarian": "Barbarian",
+    "barn-owl": "Owl", "bat": "Bat", "battle-mech": "Mech", "bear-face": "Bear", "bear-head": "Bear",
+    "beast-eye": "Eye", "bee": "Bee", "beetle-shell": "Beetle", "black-knight-helm": "Black Knight",
+    "boar": "Boar", "brain-tentacle": "Brain", "brute": "Brute", "buffalo-head": "Buffalo", "bull": "Bull",
+    "burning-skull": "Burning Skull", "carnivorous-plant": "Maneater", "cassowary-head": "Cassowary",
+    "caterpillar": "Caterpillar", "centaur": "Centaur", "centipede": "Centipede", "charging-bull": "Bull",
+    "chewed-skull": "Skull", "cobra": "Cobra", "cowled": "Monk", "crab": "Crab",
+    "cracked-alien-skull": "Alien Skull", "croc-jaws": "Crocodile", "crow-dive": "Crow",
+    "crowned-skull": "Skull King", "cultist": "Cultist", "curled-tentacle": "Tentacle", "cyborg-face": "Cyborg",
+    "cyclops": "Cyclops", "daemon-skull": "Daemon", "death-skull": "Death's Head", "devil-mask": "Devil",
+    "diablo-skull": "Devil Skull", "dinosaur-rex": "Tyrant Lizard", "direwolf": "Direwolf", "djinn": "Djinn",
+    "double-dragon": "Twin Dragon", "dragon-head": "Dragon", "dragon-spiral": "Dragon", "dragonfly": "Dragonfly",
+    "dread-skull": "Skull", "dwarf-king": "Dwarf King", "eagle-head": "Eagle", "eel": "Eel",
+    "elephant-head": "Elephant", "evil-bat": "Bat", "executioner-hood": "Executioner", "eyestalk": "Eyestalk",
+    "fanged-skull": "Fanged Skull", "female-vampire": "Vampire", "fish-monster": "Fishman",
+    "floating-ghost": "Ghost", "fly": "Fly", "flying-beetle": "Beetle", "fox-head": "Fox",
+    "frankenstein-creature": "Flesh Golem", "frog": "Frog", "frog-prince": "Frog", "gargoyle": "Gargoyle",
+    "ghost": "Ghost", "giant": "Giant", "giant-squid": "Giant Squid", "goat": "Goat", "goblin": "Goblin",
+    "goblin-head": "Goblin", "golem-head": "Golem", "goo-skull": "Ooze Skull", "gorilla": "Gorilla",
+    "griffin-symbol": "Griffin", "grim-reaper": "Reaper", "hanging-spider": "Spider", "harpy": "Harpy",
+    "hooded-assassin": "Assassin", "hooded-figure": "Hooded One", "horned-reptile": "Horned Lizard",
+    "horned-skull": "Horned Skull", "hydra": "Hydra", "hyena-head": "Hyena", "ice-golem": "Ice Golem",
+    "imp": "Imp", "imp-laugh": "Imp", "jawless-cyclop": "Cyclops", "jellyfish": "Jellyfish",
+    "kenku-head": "Kenku", "kraken-tentacle": "Kraken", "leaky-skull": "Skull", "leeching-worm": "Leech",
+    "lion": "Lion", "lizard-tongue": "Lizard", "lizardman": "Lizardman", "long-antennae-bug": "Bug",
+    "long-legged-spider": "Spider", "lynx-head": "Lynx", "mammoth": "Mammoth", "mandrill-head": "Mandrill",
+    "manta-ray": "Manta", "masked-spider": "Spider", "mecha-head": "Mech", "medusa-head": "Gorgon",
+    "metal-golem-head": "Iron Golem", "mimic-chest": "Mimic", "minotaur": "Minotaur", "monster-grasp": "Grasper",
+    "mummy-head": "Mummy", "octopus": "Octopus", "ogre": "Ogre", "orc-head": "Orc", "overlord-helm": "Overlord",
+    "owl": "Owl", "piranha": "Piranha", "pirate-captain": "Pirate", "polar-bear": "Ice Bear",
+    "porcupine": "Porcupine", "porcupinefish": "Pufferfish", "praying-mantis": "Mantis",
+    "pterodactylus": "Pterosaur", "pumpkin-mask": "Pumpkin", "purple-tentacle": "Tentacle",
+    "raise-skeleton": "Skeleton", "raise-zombie": "Zombie", "ram": "Ram", "rat": "Rat",
+    "rattlesnake": "Rattlesnake", "raven": "Raven", "resting-vampire": "Vampire", "robot-golem": "Robot",
+    "rock-golem": "Rock Golem", "saber-toothed-cat-head": "Sabertooth", "sad-crab": "Crab",
+    "salamander": "Salamander", "sand-snake": "Sand Snake", "sauropod-head": "Sauropod",
+    "scarab-beetle": "Scarab", "scarecrow": "Scarecrow", "scorpion": "Scorpion", "sea-creature": "Sea Beast",
+    "sea-dragon": "Sea Dragon", "sea-serpent": "Sea Serpent", "shambling-zombie": "Zombie",
+    "shark-jaws": "Shark", "six-eyes": "Watcher", "skeleton": "Skeleton", "skull-in-jar": "Jarred Skull",
+    "skull-sabertooth": "Bone Cat", "slime": "Slime", "snail": "Snail", "snake": "Snake",
+    "snake-spiral": "Serpent", "snake-tongue": "Snake", "snowman": "Snowman", "spectre": "Spectre",
+    "spider-alt": "Spider", "spider-bot": "Spider Bot", "spider-face": "Spider",
+    "spiked-dragon-head": "Dragon", "spiked-snail": "Snail", "spiked-tentacle": "Tentacle",
+    "spotted-mushroom": "Mushroom", "squid": "Squid", "squid-head": "Squid", "stag-head": "Stag",
+    "swamp-bat": "Bat", "t-rex-skull": "Bone Lizard", "tentacles-skull": "Tentacle Skull", "tick": "Tick",
+    "tiger-head": "Tiger", "toad-teeth": "Toad", "totem-head": "Totem", "tree-face": "Treant",
+    "triceratops-head": "Triceratops", "triple-skulls": "Skull Pile", "troll": "Troll", "unicorn": "Unicorn",
+    "vampire-dracula": "Vampire", "velociraptor": "Raptor", "venus-flytrap": "Flytrap", "viking-head": "Viking",
+    "vulture": "Vulture", "walrus-head": "Walrus", "warlock-hood": "Warlock", "werewolf": "Werewolf",
+    "witch-face": "Witch", "wizard-face": "Wizard", "wolf-head": "Wolf", "wolf-howl": "Wolf",
+    "worm-mouth": "Worm", "wyvern": "Wyvern",
+}
+
+
+def creature_word(design):
+    """The word for the creature a picture's design shows."""
+    return CREATURE_WORDS[design["glyph"]]

@@ -165,10 +165,9 @@ def zone_index(layer):
     return z
 
 
-def tier_names(ctx):
-    """Per monster tier (from 1): (ordinary names by variant, boss name). A tier
-    is named after the zone where it first appears and its grade there, never a
-    species, so whatever picture the card draws the name still fits."""
+def tier_places(ctx):
+    """Per monster tier (from 1): (tier, zone word, grade, place): a tier is named
+    after the zone where it first appears and its grade there."""
     out, seen = [], {}
     for t in range(1, ctx.tiers + 1):
         z = zone_index(ctx.curve.anchors[t - 1])
@@ -176,9 +175,34 @@ def tier_names(ctx):
         seen[z] = grade + 1
         word = N.ZONE_WORDS[z]
         prefix = N.GRADES[min(grade, len(N.GRADES) - 1)]
-        place = ("%s %s" % (prefix, word)) if prefix else word
-        ranks = ["%s %s" % (place, rank) for rank in N.RANKS]
-        out.append((ranks, "%s %s" % (word, N.BOSS_TITLES[min(grade, len(N.BOSS_TITLES) - 1)])))
+        out.append((t, word, grade, ("%s %s" % (prefix, word)) if prefix else word))
+    return out
+
+
+def boss_title(grade):
+    return N.BOSS_TITLES[min(grade, len(N.BOSS_TITLES) - 1)]
+
+
+def tier_names(ctx):
+    """Per monster tier (from 1): (ordinary names by variant, boss name), never a
+    species, so whatever picture the card draws the name still fits."""
+    return [(["%s %s" % (place, rank) for rank in N.RANKS], "%s %s" % (word, boss_title(grade)))
+            for _, word, grade, place in tier_places(ctx)]
+
+
+def shown_names(ctx):
+    """Monster id -> the name its card shows, with "{creature}" where the word
+    for its picture goes: the zone and grade of the table's name, and the
+    creature the random picture shows instead of the rank (bosses keep their title)."""
+    out = {}
+    for t, word, grade, place in tier_places(ctx):
+        for v in range(3):
+            out[monster_id(t, v)] = "%s {creature}" % place
+        out[monster_id(t, 9)] = "%s {creature} %s" % (word, boss_title(grade))
+    end = ctx.tiers + 1
+    for v in range(3):
+        out[monster_id(end, v)] = "{creature} Guardian"
+    out[monster_id(end, 9)] = N.END_BOSS
     return out
 
 

@@ -571,6 +571,26 @@ class Checker:
                 else:
                     seen[key] = path
 
+    def check_creatures(self):
+        """Every card picture names its creature, and every monster type's shown
+        name has a place for it (the end boss aside) and nothing else to fill."""
+        raw = self.files.get("resources/Manifest/creatures.json")
+        if raw is None:
+            return
+        data = json.loads(raw)
+        pictures, names = data.get("pictures", {}), data.get("names", {})
+        need = ["UI/Monster/monster/%d" % n for n in range(1, 315)] + ["UI/Monster/boss/%d" % n for n in range(1, 77)]
+        for path in need:
+            if not str(pictures.get(path, "")).strip():
+                self.errors.append("creatures.json %s: a card picture without its creature" % path)
+        mt = self.t["monster_type"]
+        for mid in mt.order:
+            shown = names.get(mid)
+            if shown is None:
+                self.errors.append("creatures.json monster %s: no shown name" % mid)
+            elif shown.replace("{creature}", "").count("{") or shown.count("}") != shown.count("{creature}"):
+                self.errors.append("creatures.json monster %s: \"%s\" has a place nothing fills" % (mid, shown))
+
     def check_size(self):
         import gzip
         tables = [v for k, v in self.files.items() if k.startswith("resources/Config/csv/")]
@@ -586,7 +606,8 @@ class Checker:
             if all(self.ints_ok(n) for n in COLUMNS):
                 for step in (self.check_players, self.check_monsters, self.check_dungeons, self.check_items,
                              self.check_strengthen, self.check_affixes, self.check_drops, self.check_skills,
-                             self.check_talents, self.check_shop_and_daily, self.check_sprites):
+                             self.check_talents, self.check_shop_and_daily, self.check_sprites,
+                             self.check_creatures):
                     step()
         self.check_language()
         self.check_catalogue()
@@ -612,7 +633,8 @@ def main(argv):
                     "and exits 1 when there is any. Reads only; takes no arguments.",
         epilog="example: python3 tools/content/validate.py").parse_args(argv)
     paths = ["resources/Config/csv/%s.csv" % n for n in COLUMNS] + [
-        "resources/Config/xml/Config.xml", "resources/IAP/ProductCatalog.json", "tools/content/sprites.json"]
+        "resources/Config/xml/Config.xml", "resources/IAP/ProductCatalog.json", "tools/content/sprites.json",
+        "resources/Manifest/creatures.json"]
     errors = Checker(load_committed(paths)).run()
     for e in errors:
         print(e)

@@ -16,6 +16,7 @@
 #include "ui/UI_Manager.h"
 #include "core/sRoot_InitRoot.h"
 #include "rewards/Idle_Manager.h"
+#include "save/Save_Transfer.h"
 #include "save/sRoot_SaveManager.h"
 
 std::string WebBridge::RenderJson() {
@@ -114,4 +115,19 @@ std::string WebBridge::QueryJson(std::string_view path) {
 
 bool WebBridge::Ready() {
   return platform::Engine::Root()->Find("Canvas") != nullptr && platform::Engine::FrameCount() > 1;
+}
+
+void WebBridge::CloseWrites() {
+  if (sRoot_SaveManager::instance) sRoot_SaveManager::instance->Close_Writes();
+}
+
+void WebBridge::Export() {
+  if (sRoot_SaveManager::instance && !sRoot_SaveManager::instance->WritesClosed()) Save_Transfer::Export();
+}
+
+bool WebBridge::HasProgress() {
+  const sRoot_SaveManager* save = sRoot_SaveManager::instance;
+  if (!save || !save->cDataSave) return false;
+  const Save_Data fresh;
+  return save->cDataSave->MaxDungeon > fresh.MaxDungeon || save->cDataSave->PlayerLevel > fresh.PlayerLevel;
 }

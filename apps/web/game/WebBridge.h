@@ -30,4 +30,10 @@ class WebBridge {
   static bool CloseTopPanel();
   // The scene is up and a frame has been drawn.
   static bool Ready();
+  // No more writes from this run: another tab took the game over.
+  static void CloseWrites();
+  // The current save offered as an export file.
+  static void Export();
+  // Past the first layer or level: progress the browser should keep.
+  static bool HasProgress();
 };

@@ -155,7 +155,9 @@ EMSCRIPTEN_KEEPALIVE const char* game_file_request() {
 }
 
 // The text of the file (or pasted text) the player chose; the game's answer
-// for the player, or "" when nothing asked.
+// for the player, or "" when nothing asked. The page passes a file's text on
+// the heap (_malloc + stringToUTF8), never on the stack: a file of any size
+// is only read here, and the page refuses one over the limit first.
 EMSCRIPTEN_KEEPALIVE const char* game_file_deliver(const char* text) {
   scratch = platform::FileExchange::Deliver(text ? text : "").value_or("");
   return scratch.c_str();
@@ -194,6 +196,20 @@ EMSCRIPTEN_KEEPALIVE void game_focus(double id) {
 EMSCRIPTEN_KEEPALIVE int game_back() { return started && WebBridge::CloseTopPanel() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE int game_ready() { return WebBridge::Ready() ? 1 : 0; }
+
+// Another tab of the same browser plays now: nothing of this run is written
+// or journalled any more (the page wrote it with game_hidden first).
+EMSCRIPTEN_KEEPALIVE void game_close_writes() {
+  if (started) WebBridge::CloseWrites();
+}
+
+// Offers the current save as an export (the page's storage notice offers it).
+EMSCRIPTEN_KEEPALIVE void game_export() {
+  if (started) WebBridge::Export();
+}
+
+// 1 once the save holds progress worth asking the browser to keep.
+EMSCRIPTEN_KEEPALIVE int game_has_progress() { return started && WebBridge::HasProgress() ? 1 : 0; }
 
 }  // extern "C"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The battle screen on a small world: fixture tables, a temporary save
 // folder, the services, a bare root with every manager the board calls, and
-// the real battle panel built from its template with its views. A recorder
-// stands in for the toast and sound services.
+// the real battle panel built by the panel manager with its views. The test
+// kit's recorder stands in for the toast, sound and award-panel services.
 //
 // Hero: level n needs 100 x n experience; life 1000 + 100 (n - 1), attack 100,
 // defense 0, no dodge or critical, recover 5. Monsters (life, attack):
@@ -24,12 +24,12 @@
 #include "battle/Battle_Manager.h"
 #include "battle/Dungeon_BaseData.h"
 #include "battle/Dungeon_Manager.h"
-#include "core/IAwardTipsView.h"
 #include "battle/Monster_BaseData.h"
 #include "battle/Monster_Data.h"
 #include "battle/Monster_Manager.h"
 #include "battle/cPanel_Battle.h"
 #include "battle/sBattleCard_Logic.h"
+#include "core/UI_StringData.h"
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_BaseData.h"
 #include "items/Item_DropBaseData.h"
@@ -41,12 +41,9 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
-#include "platform/Templates.h"
 #include "platform/Tweens.h"
 #include "player/Attribute_BaseData.h"
 #include "player/Attribute_Manager.h"
-#include "core/IMsgTipView.h"
-#include "core/ISoundView.h"
 #include "player/Level_BaseData.h"
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
@@ -57,10 +54,13 @@
 #include "skills/Skill_BaseData.h"
 #include "skills/Skill_Manager.h"
 #include "skills/SkillsComponents.h"
+#include "support/RecordingServices.h"
 #include "support/ScopedViews.h"
+#include "support/TestCanvas.h"
 #include "support/TestWorld.h"
 #include "talents/Talent_BaseData.h"
 #include "talents/Talent_Manager.h"
+#include "ui/UI_Manager.h"
 
 // Text pieces and numbers joined in order (g++ 12 at -O3 warns wrongly on "literal" + temporary string).
 inline void AppendPart(std::string& s, const std::string& part) { s += part; }
@@ -72,30 +72,6 @@ std::string Join(const Parts&... parts) {
   (AppendPart(s, parts), ...);
   return s;
 }
-
-// Toasts, floating texts, sounds and the defeat panel, one short line each.
-class ScreenRecorder : public IMsgTipView, public ISoundView, public IAwardTipsView {
- public:
-  std::vector<std::string> calls;
-  void Create_DefaultToast(int text, int tip, const std::string& content) override {
-    calls.push_back(Join("toast ", text, " ", tip, " ", content));
-  }
-  void Damage_Tips(platform::Node*, int damage, int critical, int dodge) override {
-    calls.push_back(Join("damage ", damage, " ", critical, " ", dodge));
-  }
-  void Recover_Tips(platform::Node*, int life) override { calls.push_back(Join("recover ", life)); }
-  void AudioPlay_AtPoint(const std::string& clip) override { calls.push_back("sound " + clip); }
-  void Show_AwardTips(const std::string&, const std::string& title, const std::string& content, float) override {
-    calls.push_back("tips " + title + "|" + content);
-  }
-  int Count(const std::string& prefix) const {
-    int n = 0;
-    for (const std::string& c : calls)
-      if (c.rfind(prefix, 0) == 0) ++n;
-    return n;
-  }
-  bool Has(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
-};
 
 class BattleScreenWorld : public TestWorld {
  protected:
@@ -150,8 +126,7 @@ class BattleScreenWorld : public TestWorld {
   }
 
   void TearDown() override {
-    if (platform::Node* v = view_.get()) platform::Destroy(v);
-    panel_.reset();
+    if (Started()) Root().ui_manager.reset();
   }
 
   // Every dungeon row fills all nine columns with this monster (0: the layer's own Rat).
@@ -174,24 +149,24 @@ class BattleScreenWorld : public TestWorld {
     Skill_Manager::OwnerNode = platform::Node::Create("GameRoot")->Ref();
   }
 
-  // The managers in the root's order, then the battle panel, entered once.
-  // `kinds` are the deal weights of Monster, Boss, Shop, Rest, RandEvent, Treasure.
+  // The panel manager on the canvas, the managers in the root's order, then
+  // the battle panel built by the panel manager as the game builds it, and
+  // entered once. `kinds` are the deal weights of Monster, Boss, Shop, Rest,
+  // RandEvent, Treasure.
   void Start(std::vector<int> kinds = {70, 0, 0, 10, 10, 10}, bool enter = true) {
     if (!Started()) Services();
-    views_.Set(IMsgTipView::instance, &screen);
-    views_.Set(ISoundView::instance, &screen);
-    views_.Set(IAwardTipsView::instance, &screen);
+    TestCanvas::Create();
+    Root().ui_manager = std::make_shared<UI_Manager>();
+    screen.Watch(views_);  // after the panel manager, which takes the award slot
     Build({Part::Attribute, Part::Random, Part::Item, Part::ItemDrop, Part::Player, Part::Monster, Part::Buff,
            Part::Skill, Part::Talent, Part::Battle});
     platform::SharedRandom::InitState(7u);
 
-    platform::Node* view = platform::Templates::Instantiate("Prefabs/UI/Panel_Battle", nullptr);
-    ASSERT_NE(view, nullptr);
-    view_ = view->Ref();
-    panel_ = std::make_shared<cPanel_Battle>();
-    panel_->mViewNode = view->Ref();
-    panel_->name = "Panel_Battle";
-    panel_->OnCreate();
+    Root().ui_manager->Create(std::make_shared<cPanel_Battle>(), UI_StringData::path_Panel_Battle, true,
+                              UI_StringData::type_UI);
+    panel_ = dynamic_cast<cPanel_Battle*>(Root().ui_manager->Get_Panel(UI_StringData::Panel_Battle));
+    ASSERT_NE(panel_, nullptr);
+    ASSERT_NE(View(), nullptr);
     Board().weights_RandCardType = std::move(kinds);
     if (enter) panel_->OnEner();
   }
@@ -202,7 +177,7 @@ class BattleScreenWorld : public TestWorld {
   static void SettleRow() { Advance(1.2); }
 
   sBattleCard_Logic& Board() { return *sBattleCard_Logic::intance; }
-  platform::Node* View() { return view_.get(); }
+  platform::Node* View() { return panel_ ? panel_->View() : nullptr; }
   Player_Data& Hero() { return *Root().player_manager->Player_battle_Data; }
   Player_Manager& Players() { return *Root().player_manager; }
   Monster_Manager& Monsters() { return *Root().monster_manager; }
@@ -232,10 +207,9 @@ class BattleScreenWorld : public TestWorld {
     b->Click();
   }
 
-  ScreenRecorder screen;
+  RecordingServices screen;
 
  private:
-  std::shared_ptr<cPanel_Battle> panel_;
-  platform::NodeRef view_;
+  cPanel_Battle* panel_ = nullptr;
   ScopedViews views_;
 };

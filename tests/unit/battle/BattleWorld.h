@@ -33,7 +33,6 @@
 #include "battle/Battle_Manager.h"
 #include "battle/Dungeon_BaseData.h"
 #include "battle/Dungeon_Manager.h"
-#include "core/IAwardTipsView.h"
 #include "battle/IBattleCardView.h"
 #include "battle/IMonsterView.h"
 #include "battle/Monster_BaseData.h"
@@ -47,11 +46,9 @@
 #include "player/Attribute_BaseData.h"
 #include "player/Attribute_Manager.h"
 #include "player/IBattleSliderView.h"
-#include "core/IMsgTipView.h"
 #include "player/IPlayerSliderView.h"
 #include "player/IPlayerView.h"
 #include "player/IPowerView.h"
-#include "core/ISoundView.h"
 #include "player/Level_BaseData.h"
 #include "player/Player_Data.h"
 #include "player/Player_Manager.h"
@@ -64,23 +61,13 @@
 #include "skills/Skill_BaseData.h"
 #include "skills/Skill_Data.h"
 #include "skills/Skill_Manager.h"
+#include "support/CallLog.h"
+#include "support/RecordingServices.h"
 #include "support/ScopedViews.h"
 #include "support/TestWorld.h"
 #include "talents/Talent_BaseData.h"
 #include "talents/Talent_GameBuff.h"
 #include "talents/Talent_Manager.h"
-
-// Every call as one short line.
-struct CallLog {
-  std::vector<std::string> calls;
-  void Add(std::string line) { calls.push_back(std::move(line)); }
-  int Count(const std::string& prefix) const {
-    int n = 0;
-    for (const std::string& c : calls)
-      if (c.rfind(prefix, 0) == 0) ++n;
-    return n;
-  }
-};
 
 // "hit <life> <damage> <crit> <dodge>", "heal <n>", "init <max> <now>", "max <n>".
 class RecordingSlider : public IBattleSliderView, public CallLog {
@@ -158,15 +145,9 @@ class RecordingBoard : public IBattleCardView, public CallLog {
   void InitCreate_CardList() override { Add("deal"); }
 };
 
-class RecordingTips : public IAwardTipsView, public IMsgTipView, public ISoundView, public IPowerView, public CallLog {
+// The toast, sound and award-panel lines, and "power <n>" for the power view.
+class RecordingTips : public RecordingServices, public IPowerView {
  public:
-  void Show_AwardTips(const std::string& ui, const std::string& title, const std::string& content, float t) override {
-    Add("tips " + ui + "|" + title + "|" + content + "|" + std::to_string(t));
-  }
-  void Create_DefaultToast(int text, int tip, const std::string& content) override {
-    Add("toast " + std::to_string(text) + " " + std::to_string(tip) + " " + content);
-  }
-  void AudioPlay_AtPoint(const std::string& clip) override { Add("sound " + clip); }
   void Update_Power(int power) override { Add("power " + std::to_string(power)); }
 };
 
@@ -274,9 +255,7 @@ class BattleWorld : public TestWorld {
       views_.Set(IPlayerView::instance, &heroView_);
       views_.Set(IMonsterView::instance, &monsterView_);
       views_.Set(IBattleCardView::intance, &board);
-      views_.Set(IAwardTipsView::instance, &tips);
-      views_.Set(IMsgTipView::instance, &tips);
-      views_.Set(ISoundView::instance, &tips);
+      tips.Watch(views_);
       views_.Set(IPowerView::instance, &tips);
       views_.Set(IBuffView::instance, &buffView);
     }

@@ -374,7 +374,10 @@ TEST_F(BoardTest, DefeatShowsThePanelAndDealsAFreshBoard) {
   for (const auto& card : Board().BattleCardList) before.insert(card->node_Card.get());
   Click(Card(4));
 
-  EXPECT_TRUE(screen.Has("tips DEFEATED|Battle failed, return 30% of layers!"));
+  // The rules' line, then what would have helped: no gain in reach would have won this one.
+  EXPECT_EQ(screen.Starting("tips Panel_Tips|DEFEATED|"),
+            "tips Panel_Tips|DEFEATED|Battle failed, return 30% of layers!\nThis fight was deadly even at full life. "
+            "Strengthen gear, learn talents, or skip cards marked DEADLY.|0.500000");
   EXPECT_EQ(DungeonsNow().nowdungeon, FirstDungeon + 7);
   EXPECT_EQ(Hero().nowlife, 1000);
   SettleRow();
@@ -393,7 +396,7 @@ TEST_F(BoardTest, DefeatWhileTheNextRowIsDueDealsOnlyTheFreshBoard) {
   Click(Card(1));  // a Rat: the row ends
   Advance(0.1);
   Click(Card(1));  // now the first Brute: the hero falls inside the 0.3 s gap
-  ASSERT_TRUE(screen.Has("tips DEFEATED|Battle failed, return 30% of layers!"));
+  ASSERT_FALSE(screen.Starting("tips Panel_Tips|DEFEATED|Battle failed, return 30% of layers!\n").empty());
   SettleRow();
   ExpectSettledBoard();
   EXPECT_FALSE(Board().IsNextRowPending());

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "battle/Dungeon_BaseData.h"
 #include "battle/Monster_BaseData.h"
 #include "core/Buff_effectType.h"
@@ -22,6 +20,7 @@
 #include "core/sRoot_ConfigManger.h"
 #include "core/sRoot_InitRoot.h"
 #include "support/GameHarness.h"
+#include "support/TempFolder.h"
 #include "items/Item_BaseData.h"
 #include "items/Item_DropBaseData.h"
 #include "items/Item_DropManager.h"
@@ -82,10 +81,8 @@ struct Content {
 class ContentTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                        ("content_" + std::to_string(::getpid())));
-    std::filesystem::create_directories(*folder_);
-    platform::Paths::SetDataFolder(*folder_);
+    folder_ = new TempFolder("content");
+    platform::Paths::SetDataFolder(folder_->Path());
     platform::Resources::ClearOverrides();
     platform::Resources::SetRoot(GAME_RESOURCE_DIR);
     platform::LogCapture log;
@@ -113,7 +110,6 @@ class ContentTest : public testing::Test {
     delete c_;
     c_ = nullptr;
     platform::Paths::SetDataFolder({});
-    std::filesystem::remove_all(*folder_);
     delete folder_;
     folder_ = nullptr;
   }
@@ -161,11 +157,11 @@ class ContentTest : public testing::Test {
   void TearDown() override { EXPECT_TRUE(problems.empty()) << problems.size() << " broken reference(s):" << Join(problems); }
 
   static Content* c_;
-  static std::filesystem::path* folder_;
+  static TempFolder* folder_;
 };
 
 Content* ContentTest::c_ = nullptr;
-std::filesystem::path* ContentTest::folder_ = nullptr;
+TempFolder* ContentTest::folder_ = nullptr;
 
 TEST_F(ContentTest, EveryRowLoadsIntoItsRecordWithoutAnError) {
   EXPECT_TRUE(C().loadErrors.empty()) << Join(C().loadErrors);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "core/sRoot_ConfigManger.h"
@@ -16,6 +14,7 @@
 #include "platform/Resources.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,9 +24,6 @@ class RootFixture : public testing::Test {
  protected:
   void SetUp() override {
     platform::Engine::Reset();
-    folder = fs::temp_directory_path() / ("root_test_" + std::to_string(::getpid()) + "_" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
     platform::Paths::SetDataFolder(folder);
     platform::Resources::Override("Config/xml/Config", "<ROOT><title>x</title></ROOT>");
   }
@@ -35,7 +31,6 @@ class RootFixture : public testing::Test {
     platform::Engine::Reset();
     platform::Resources::ClearOverrides();
     platform::Paths::SetDataFolder({});
-    fs::remove_all(folder);
   }
 
   sRoot_InitRoot* StartRoot(const char* name) {
@@ -51,7 +46,8 @@ class RootFixture : public testing::Test {
     return -1;
   }
 
-  fs::path folder;
+  TempFolder temp{std::string("root_test_") + testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const fs::path folder = temp.Path() / "data";  // made by the first save
 };
 
 TEST_F(RootFixture, StartUpAttachesTheServicesInOrderBeforeAnyManager) {

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "platform/Log.h"
 #include "platform/SpriteManifest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,7 +16,6 @@ using platform::Resources;
 class ResourcesTest : public testing::Test {
  protected:
   ResourcesTest() {
-    fs::remove_all(root);
     Write("Config/csv/monster.csv", "id,name\r\n");
     Write("Config/csv/monster.txt", "not this one");
     Write("Config/xml/Config.xml", "<ROOT/>");
@@ -29,13 +27,13 @@ class ResourcesTest : public testing::Test {
   ~ResourcesTest() override {
     Resources::ClearOverrides();
     Resources::SetRoot(saved);
-    fs::remove_all(root);
   }
   void Write(const std::string& path, const std::string& text) {
     fs::create_directories((root / path).parent_path());
     std::ofstream(root / path, std::ios::binary) << text;
   }
-  fs::path root = fs::temp_directory_path() / ("resources_" + std::to_string(::getpid()));
+  TempFolder folder_{"resources"};
+  const fs::path root = folder_.Path();
   fs::path saved;
 };
 

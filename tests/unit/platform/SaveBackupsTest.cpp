@@ -1,13 +1,12 @@
 // Rolling backups: which copies the policy keeps, and the byte budget.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "platform/Checksum.h"
 #include "platform/SaveBackups.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,13 +16,8 @@ using platform::SaveBackups;
 
 class SaveBackupsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("backups_" + std::to_string(::getpid()) + "_" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
+  TempFolder temp{std::string("backups_") + testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const fs::path folder = temp.Path() / "backups";  // not there until the first backup
 };
 
 TEST_F(SaveBackupsTest, KeepsTheNewestFewAndOneADayForAWeek) {

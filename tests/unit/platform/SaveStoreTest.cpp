@@ -2,40 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
-#include <sstream>
 
 #include "platform/Log.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::SaveStore;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadText(const fs::path& file) { return TestFiles::ReadText(file); }
 
 class SaveStoreFixture : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("savestore_" + std::to_string(::getpid()) + "_" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    file = folder / (std::string("SaveData") + SaveStore::Extension);
-  }
-  void TearDown() override {
-    SaveStore::SetWriteListener(nullptr);
-    fs::remove_all(folder);
-  }
-  fs::path folder;
-  fs::path file;
+  void TearDown() override { SaveStore::SetWriteListener(nullptr); }
+  TempFolder temp{std::string("savestore_") + testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const fs::path folder = temp.Path() / "save";  // not there until the first write
+  const fs::path file = folder / (std::string("SaveData") + SaveStore::Extension);
 };
 
 TEST_F(SaveStoreFixture, EveryTypedValueRoundTrips) {

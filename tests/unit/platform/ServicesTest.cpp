@@ -1,8 +1,6 @@
 // Sound, analytics and the simulated store.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +16,7 @@
 #include "platform/PurchaseButton.h"
 #include "platform/Purchasing.h"
 #include "platform/Templates.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -68,8 +67,8 @@ TEST_F(ServicesTest, SoundRequestsAreQueuedForTheFrontEndAndKeptForTests) {
 }
 
 TEST_F(ServicesTest, AnalyticsAnswersOnALaterFrameAndWritesEventLines) {
-  const auto folder = std::filesystem::temp_directory_path() / ("analytics_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
+  const TempFolder temp("analytics");
+  const auto folder = temp.Path() / "data";  // made by the first event
   platform::Paths::SetDataFolder(folder);
   std::vector<platform::DependencyStatus> answers;
   platform::Analytics::SetDependencyStatus(platform::DependencyStatus::UnavailableMissing);
@@ -89,7 +88,6 @@ TEST_F(ServicesTest, AnalyticsAnswersOnALaterFrameAndWritesEventLines) {
   EXPECT_EQ(j["parameter"], "NowBieGift");
   EXPECT_EQ(j["value"], 1);
   platform::Paths::SetDataFolder({});
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(ServicesTest, CatalogueKeepsValidProductsInOrderAndReportsBadEntries) {

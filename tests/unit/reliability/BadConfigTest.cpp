@@ -2,8 +2,6 @@
 // file, row and column that are wrong.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "core/Data_GetValue.h"
@@ -18,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 #include "save/sRoot_SaveManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -29,16 +28,12 @@ class BadConfig : public testing::Test {
  protected:
   void SetUp() override {
     platform::Engine::Reset();
-    folder = fs::temp_directory_path() / ("badconfig_" + std::to_string(::getpid()) + "_" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
     platform::Paths::SetDataFolder(folder);
   }
   void TearDown() override {
     platform::Engine::Reset();
     platform::Resources::ClearOverrides();
     platform::Paths::SetDataFolder({});
-    fs::remove_all(folder);
   }
   // Boots the root and lets the game clock and the saver run a while.
   void BootAndRun() {
@@ -46,7 +41,8 @@ class BadConfig : public testing::Test {
     platform::Engine::Advance(35.0);
     platform::Engine::Quit();
   }
-  fs::path folder;
+  TempFolder temp{std::string("badconfig_") + testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const fs::path folder = temp.Path() / "data";  // made by the game
 };
 
 TEST_F(BadConfig, BrokenLanguageDataIsNamedAndTheGameStillStarts) {

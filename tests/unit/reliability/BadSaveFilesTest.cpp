@@ -10,6 +10,7 @@
 #include "core/sRoot_InitRoot.h"
 #include "items/Item_BaseData.h"
 #include "items/Item_Manager.h"
+#include "rewards/Shop_Data.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -135,75 +136,98 @@ TEST_F(BadSaveFixture, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
   EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "the save was not written"));
 }
 
-TEST_F(BadSaveFixture, AbsurdBagEntriesDoNotStopTheGame) {
+// Values no run writes, and no earlier copy to fall back on: the file is kept
+// as it was, each bad value is set right (dropped, or the new record's), the
+// player is told once, and the game plays on.
+TEST_F(BadSaveFixture, AbsurdBagEntriesAreDroppedAndTheFileKept) {
   Table<Item_BaseData>("item_type", {"100001,Potion,3,0,0,d,999,0,0,0,0,0,0,g"});
-  // No counter record under 0, a negative count, an item id no table knows, a
-  // null record, a record without its row, and a slot past the eight.
-  WriteFile(
+  // A negative count, an item id no table knows, a null record, a record
+  // without its row, a piece in a slot no table knows, and a slot past the eight.
+  const std::string text =
       "{\"Dic_PlayerItem\":{\"type\":\"Dictionary<int,Item_Data>\",\"value\":["
       "[5,{\"serialid\":5,\"overNum\":-3,\"item_basedata\":{\"id\":100001}}],"
       "[9,{\"serialid\":9,\"overNum\":2,\"item_basedata\":{\"id\":777777}}],"
-      "[11,null],[12,{\"serialid\":12,\"overNum\":1}]]},"
+      "[11,null],[12,{\"serialid\":12,\"overNum\":1}],"
+      "[14,{\"serialid\":14,\"overNum\":4,\"item_basedata\":{\"id\":100001}}]]},"
       "\"Dic_PlayerEquipItem\":{\"type\":\"Dictionary<int,Item_Data>\",\"value\":["
       "[0,{\"serialid\":20,\"overNum\":1,\"item_basedata\":{\"id\":424242,\"type\":1}}],[40,null]]},"
-      "\"Array_PlayerStrengthen\":{\"type\":\"System.Int32[]\",\"value\":[3]}}");
-  StartServices();
+      "\"Array_PlayerStrengthen\":{\"type\":\"System.Int32[]\",\"value\":[3]}}";
+  WriteFile(text);
   LogCapture log;
+  StartServices();
   Build({Part::Item});
   Item_Manager& items = *Root().item_Manager;
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Item_Manager>>serial:9,id:777777,has no item row!"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Item_Manager>>serial:5,overNum:-3,is not a count!"));
-  // New serials continue above every saved one, bag and slots, so none is issued twice.
-  EXPECT_GT(items.Record_serialid(), 20);
+  EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "bag entry 5 has a count of -3"));
+  std::vector<int> serials;
+  for (const auto& [serial, item] : *items.Player_itemList) serials.push_back(serial);
+  EXPECT_EQ(serials, (std::vector<int>{0, 14})) << "the sound entry stays, with its row";
+  EXPECT_EQ(items.Player_itemList->at(14)->item_basedata->name, "Potion");
+  EXPECT_FALSE(items.Player_equipList->at(0));
+  EXPECT_EQ(items.Player_equipList->count(40), 0u);
+  EXPECT_EQ(items.Array_PlayerStrengthen->size(), 8u);
+  EXPECT_EQ(TestFiles::ReadText(folder / "SaveData.json.broken1"), text);
+  // New serials continue above the ones left.
+  EXPECT_GT(items.Record_serialid(), 14);
   const auto added = items.AddItem(100001, 1);
   ASSERT_TRUE(added);
-  EXPECT_EQ(items.Array_PlayerStrengthen->size(), 8u);
-  // What the bag holds goes through a save and a restart.
   Restart([this] {
     StartServices();
     Build({Part::Item});
   });
   EXPECT_TRUE(Root().item_Manager->Player_itemList->count(added->serialid));
+  EXPECT_FALSE(fs::exists(folder / "SaveData.json.broken2")) << "the mended save reads clean";
 }
 
-TEST_F(BadSaveFixture, AbsurdRecordValuesDoNotStopTheWholeGame) {
+TEST_F(BadSaveFixture, AbsurdRecordValuesAreSetRightAndTheFileKept) {
   const std::string text =
-      "{\"PlayerLevel\":{\"type\":\"System.Int32\",\"value\":-5},"
+      "{\"PlayerLevel\":{\"type\":\"System.Int32\",\"value\":1000000000},"
       "\"PlayerExp\":{\"type\":\"System.Int32\",\"value\":-100},"
       "\"PlayerNowLife\":{\"type\":\"System.Int32\",\"value\":-1},"
-      "\"NowDungeon\":{\"type\":\"System.Int32\",\"value\":5},"
-      "\"MaxDungeon\":{\"type\":\"System.Int32\",\"value\":-1},"
-      "\"ResidueTalentPoint\":{\"type\":\"System.Int32\",\"value\":-7},"
-      "\"GemNum\":{\"type\":\"System.Int32\",\"value\":-2147483648},"
-      "\"Gold_L\":{\"type\":\"System.Int64\",\"value\":-9223372036854775808},"
-      "\"LogoutTime\":{\"type\":\"System.Int32\",\"value\":2147483647},"
-      "\"Language\":{\"type\":\"System.String\",\"value\":\"xx\"},"
-      "\"Array_DailyReceiedDay\":{\"type\":\"System.Int32[]\",\"value\":[1,1]},"
+      "\"NowDungeon\":{\"type\":\"System.Int32\",\"value\":1000000000},"
+      "\"MaxDungeon\":{\"type\":\"System.Int32\",\"value\":9099999},"
+      "\"ResidueTalentPoint\":{\"type\":\"System.Int32\",\"value\":2147483647},"
+      "\"GemNum\":{\"type\":\"System.Int32\",\"value\":-999999},"
+      "\"Gold_L\":{\"type\":\"System.Int64\",\"value\":-5000000000},"
+      "\"LogoutTime\":{\"type\":\"System.Int32\",\"value\":-2147483648},"
+      "\"Language\":{\"type\":\"System.String\",\"value\":\"\"},"
+      "\"Array_DailyReceiedDay\":{\"type\":\"System.Int32[]\",\"value\":[1,7]},"
       "\"IiemUsedAttribute\":{\"type\":\"System.Int32[]\",\"value\":[5]},"
-      "\"Array_PlayerStrengthen\":{\"type\":\"System.Int32[]\",\"value\":[-4,9999,1,1,1,1,1,1,1,1,1]},"
-      "\"List_PlayerWeapon\":{\"type\":\"System.Collections.Generic.List`1[System.Int32]\",\"value\":[]},"
-      "\"Dic_PlayerTalentList\":{\"type\":\"Dictionary<int,int>\",\"value\":[[-1,99999],[4001,-3]]},"
-      "\"Dic_NowShop\":{\"type\":\"Dictionary<int,Shop_Data>\",\"value\":[[77,{}],[1,null]]}}";
+      "\"Array_PlayerStrengthen\":{\"type\":\"System.Int32[]\",\"value\":[-4,9999,1,1,1,1,1,1]},"
+      "\"List_PlayerWeapon\":{\"type\":\"System.Collections.Generic.List`1[System.Int32]\",\"value\":[-1,99999999,0,4004]},"
+      "\"Dic_PlayerTalentList\":{\"type\":\"Dictionary<int,int>\",\"value\":[[-1,99999],[4001,99]]},"
+      "\"Dic_NowShop\":{\"type\":\"Dictionary<int,Shop_Data>\",\"value\":[[1,{\"isSell\":1,\"shop_basedata\":"
+      "{\"id\":1,\"itemid\":100011,\"sellnum\":1,\"costtype\":1,\"costvalue\":-100000000}}]]}}";
   WriteFile(text);
   platform::Engine::Reset();
   LogCapture log;
   ASSERT_TRUE(GameBoot::Start());
-  // Values no run can produce are named once and replaced; balances may be negative.
-  EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error,
-                                    "values out of range: PlayerLevel -5, PlayerExp -100, NowDungeon 5, MaxDungeon -1 "
-                                    "(the new record's values are used)"));
+  // The first bad field is named.
+  EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "holds values no game writes: GemNum -999999 is out of range"));
   const Save_Data& loaded = Record();
   EXPECT_EQ(loaded.PlayerLevel, 1);
+  EXPECT_EQ(loaded.PlayerExp, 0);
+  EXPECT_EQ(loaded.PlayerNowLife, 0);
   EXPECT_EQ(loaded.NowDungeon, 9000000);
-  EXPECT_EQ(loaded.MaxDungeon, 9000000);
-  EXPECT_EQ(loaded.GemNum, -2147483647 - 1);
-  EXPECT_EQ(loaded.ResidueTalentPoint, -7);
+  EXPECT_EQ(loaded.MaxDungeon, 9020009) << "as deep as the layers go";
+  EXPECT_EQ(loaded.GemNum, 0);
+  EXPECT_EQ(loaded.Gold_L, 0);
+  EXPECT_EQ(loaded.ResidueTalentPoint, 0);
+  EXPECT_EQ(loaded.Language, "en");
+  EXPECT_EQ(*loaded.List_PlayerWeapon, std::vector<int>{4004});
+  EXPECT_EQ(*loaded.Array_PlayerStrengthen, (std::vector<int>{0, 300, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(loaded.Dic_PlayerTalentList->at(4001), 40) << "its last level";
+  EXPECT_EQ(loaded.Dic_PlayerTalentList->count(-1), 0u);
+  // The shop draws a stock of its own rows.
+  ASSERT_TRUE(loaded.Dic_NowShop);
+  for (const auto& [id, offer] : *loaded.Dic_NowShop) EXPECT_GE(offer->shop_basedata->costvalue, 0) << id;
   EXPECT_EQ(TestFiles::ReadText(folder / "SaveData.json.broken1"), text);
   platform::Engine::Advance(35.0);
   platform::Engine::Quit();
   platform::Engine::Reset();
-  // The record still reads back as a save.
-  EXPECT_TRUE(platform::SaveStore(File()).KeyExists("PlayerLevel"));
+  // The record reads back clean: nothing more is kept aside.
+  ASSERT_TRUE(GameBoot::Start());
+  EXPECT_FALSE(fs::exists(folder / "SaveData.json.broken2"));
+  platform::Engine::Reset();
 }
 
 }  // namespace

@@ -105,6 +105,49 @@ TEST_F(ClockFaults, OfflineGoldAndGemsArePaidOnceWhateverTheClockDoes) {
   EXPECT_EQ(Wallet().GetGem(), paidGems + 20);
 }
 
+// A page is never quit: it is hidden (a write with the logout stamp of now)
+// and then ended. The stamp never moves back, so a clock set back after an
+// award, then forward again, opens no hours a second time.
+TEST_F(ClockFaults, AClockSwingWhileTheGameRunsPaysNothingTwice) {
+  const platform::DateTime start = At(2026, 12, 23, 10);
+  auto visit = [&](platform::DateTime login, platform::DateTime hidden) {
+    clock_->Set(login);
+    Restart();
+    Managers();
+    Root().idle_Manager->Login();
+    clock_->Set(hidden);
+    Root().idle_Manager->Page_Hidden();
+    // Then the page is ended: nothing more is written.
+    sRoot_SaveManager::instance->Close_Writes();
+  };
+  visit(start, start.AddSeconds(120));
+  ASSERT_EQ(Wallet().GetGold(), 0);
+  const struct {
+    const char* what;
+    int loginHours;   // the clock at the login, from the start
+    int hiddenHours;  // and when the page was hidden
+    int minutesPaid;
+  } swings[] = {
+      // Fair: the game cannot tell a clock five hours ahead from five hours away.
+      {"+5 h", 5, 0, 300},
+      {"+5 h again, the clock set back between", 5, 0, 0},
+      {"-48 h", -48, 0, 0},
+      {"back to now after -48 h", 0, 0, 0},
+      {"year 2106", 80 * 365 * 24, 0, 480},
+      {"back to now after 2106", 0, 0, 0},
+      {"+5 h after 2106", 5, 5, 0},
+  };
+  std::int64_t gold = 0;
+  for (const auto& swing : swings) {
+    SCOPED_TRACE(swing.what);
+    visit(start.AddSeconds(swing.loginHours * 3600.0 + 120), start.AddSeconds(swing.hiddenHours * 3600.0 + 180));
+    gold += 60 * swing.minutesPaid;
+    EXPECT_EQ(Wallet().GetGold(), gold);
+  }
+  // The stamp stays at the latest moment ever saved (where 2106 left it).
+  EXPECT_EQ(Record().LogoutTime, 2147483647);
+}
+
 TEST_F(ClockFaults, TheDailyTrackPaysEachDayOnceWhenTheClockJumps) {
   clock_->Set(At(2026, 12, 23, 10));  // a Wednesday
   ASSERT_EQ(Root().daily_manager->Receive_Award(), 1);

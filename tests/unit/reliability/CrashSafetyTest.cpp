@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "save/sRoot_SaveManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -63,9 +64,8 @@ int StateOf(const Save_Data& record) {
 }
 
 TEST(CrashSafety, SaveLoadsAsAWrittenStateAfterEveryKill) {
-  const fs::path folder = fs::temp_directory_path() / ("crash_test_" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const TempFolder temp("crash_test");
+  const fs::path& folder = temp.Path();
   platform::Paths::SetDataFolder(folder);
 
   constexpr int kKills = 220;
@@ -108,7 +108,6 @@ TEST(CrashSafety, SaveLoadsAsAWrittenStateAfterEveryKill) {
   for (const auto& entry : fs::directory_iterator(folder))
     EXPECT_EQ(entry.path().string().find(".broken"), std::string::npos) << entry.path();
   platform::Paths::SetDataFolder({});
-  fs::remove_all(folder);
 }
 
 }  // namespace

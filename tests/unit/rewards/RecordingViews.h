@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "rewards/IAwardView.h"
+#include "core/IAwardView.h"
 #include "rewards/IShopView.h"
 #include "core/IGameDataChange.h"
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "core/IGameDataChange.h"
 #include "core/IMsgTipView.h"
 #include "save/sRoot_SaveManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -29,9 +28,7 @@ struct RecordingBar : IGameDataChange {
 class MoneyFixture : public testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("money_test_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    platform::Paths::SetDataFolder(folder);
+    platform::Paths::SetDataFolder(temp.Path());
     GameServices::Start();
     money = sRoot_InitRoot::money.get();
     save = sRoot_SaveManager::instance;
@@ -42,10 +39,9 @@ class MoneyFixture : public testing::Test {
     IGameDataChange::instance = nullptr;
     GameServices::Stop();
     platform::Paths::SetDataFolder({});
-    fs::remove_all(folder);
   }
 
-  fs::path folder;
+  TempFolder temp{"money_test"};
   RecordingBar bar;
   Money* money = nullptr;
   sRoot_SaveManager* save = nullptr;

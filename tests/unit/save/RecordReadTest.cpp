@@ -20,8 +20,7 @@
 #include "platform/SaveStore.h"
 #include "rewards/Shop_Data.h"
 #include "save/Save_Data.h"
-
-#include <unistd.h>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -240,10 +239,8 @@ TEST(RecordRead, OtherShapes) {
 }
 
 TEST(SaveStoreFromText, HoldsTheFileAsTheLibraryReadsIt) {
-  const auto folder = std::filesystem::temp_directory_path() / ("record_read_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "SaveData.json";
+  const TempFolder folder("record_read");
+  const auto file = folder.Path() / "SaveData.json";
   // A mark, spaces, a key given twice, "value" before "type", extra members,
   // an entry that is no object, an escaped key, and a zero byte past the end.
   const std::string text = std::string("\xEF\xBB\xBF {\n \"b\" : {\"type\":\"System.Int32\",\"value\":1},\n") +
@@ -280,7 +277,6 @@ TEST(SaveStoreFromText, HoldsTheFileAsTheLibraryReadsIt) {
   EXPECT_EQ(store.LoadInt("d"), 13);
   EXPECT_EQ(store.Load("b", "T"), nlohmann::json::array());
   EXPECT_TRUE(store.KeyExists("a"));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -8,12 +8,11 @@
 #include <filesystem>
 #include <limits>
 
-#include <unistd.h>
-
 #include "items/Item_Data.h"
 #include "platform/FileText.h"
 #include "platform/SaveStore.h"
 #include "save/Save_Data.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -72,9 +71,8 @@ TEST(RecordText, NumbersAsTheTreeDumpsThem) {
 }
 
 TEST(SaveStoreText, TextEntriesAndTreeEntriesMakeTheTreesFile) {
-  const auto folder = std::filesystem::temp_directory_path() / ("record_text_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const TempFolder temp("record_text");
+  const auto& folder = temp.Path();
   platform::SaveStore tree(folder / "tree.json");
   platform::SaveStore text(folder / "text.json");
   const nlohmann::json bag = nlohmann::json::parse(R"([[1,{"a":"\u00e9","b":[1,2.5,null]}]])");
@@ -98,7 +96,6 @@ TEST(SaveStoreText, TextEntriesAndTreeEntriesMakeTheTreesFile) {
   // A tree save over a text entry replaces it.
   text.SaveInt("zz", 1);
   EXPECT_EQ(text.LoadInt("zz"), 1);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

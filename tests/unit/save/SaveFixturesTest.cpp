@@ -9,7 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameServices.h"
+#include "platform/Paths.h"
+#include "platform/SaveStore.h"
 #include "save/Save_Archive.h"
+#include "save/Save_Check.h"
+#include "save/Save_Data.h"
+#include "save/sRoot_SaveManager.h"
+#include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -40,6 +47,30 @@ TEST(SaveFixtures, TheGameGivesEachSharedSaveTheRecordedVerdict) {
     const auto verdict = GameVerdict(TestFiles::ReadText(kFixtures / file));
     EXPECT_EQ(verdict.ok, c.at("loadable").get<bool>()) << file << ": " << verdict.message;
   }
+}
+
+// What play writes is never refused: the simulator's saves after two months
+// of visits and 200 hours of play (the level cap, the last layers, hundreds of
+// talents, a full bag) pass every value check against the game's own tables.
+TEST(SaveFixtures, SavesOfLongSimulatedPlayPassEveryValueCheck) {
+  TempFolder folder("simsaves");
+  platform::Paths::SetDataFolder(folder.Path());
+  GameServices::Start();
+  for (const char* file : {"sim-casual-60d.json", "sim-active-200h.json"}) {
+    const nlohmann::json save = nlohmann::json::parse(TestFiles::ReadText(kFixtures / file));
+    platform::SaveStore store("");
+    store.SetAll(save);
+    Save_Data record;
+    EXPECT_EQ(sRoot_SaveManager::Read_Record(store, record), "") << file;
+    EXPECT_EQ(Save_Check::Check(record).First(), "") << file;
+    EXPECT_GT(record.PlayerLevel, 900) << file << " is long play";
+    // And as an import.
+    const auto verdict = Save_Archive::Check(Save_Archive::Write(save, nlohmann::json::object(),
+                                                                 platform::DateTime::FromParts(2027, 1, 1, 0, 0, 0), 0));
+    EXPECT_TRUE(verdict.ok) << file << ": " << verdict.message;
+  }
+  GameServices::Stop();
+  platform::Paths::SetDataFolder({});
 }
 
 }  // namespace

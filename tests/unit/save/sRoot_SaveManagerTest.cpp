@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/GameServices.h"
@@ -13,6 +14,7 @@
 #include "platform/Node.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
+#include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -23,26 +25,20 @@ using platform::LogLevel;
 
 class SaveFixture : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("save_test_" + std::to_string(::getpid()) + "_" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    platform::Paths::SetDataFolder(folder);
-  }
+  void SetUp() override { platform::Paths::SetDataFolder(folder); }
   void TearDown() override {
     GameServices::Stop();
     platform::Paths::SetDataFolder({});
     platform::Resources::ClearOverrides();
     platform::Clock::SetCurrent(nullptr);
-    fs::remove_all(folder);
   }
 
   fs::path File() const { return folder / "SaveData.json"; }
   platform::SaveStore FileStore() const { return platform::SaveStore(File()); }
   Save_Data& Record() { return *sRoot_SaveManager::instance->cDataSave; }
 
-  fs::path folder;
+  TempFolder temp{std::string("save_test_") + testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const fs::path folder = temp.Path() / "data";  // made by the first save
 };
 
 TEST_F(SaveFixture, FirstStartWritesTheDefaults) {
@@ -72,7 +68,7 @@ TEST_F(SaveFixture, SecondStartLoadsFieldByField) {
   Record().GemNum = 7;
   Record().Gold_L = 5'000'000'000LL;
   Record().PlayerLevel = 42;
-  Record().List_PlayerWeapon = std::make_shared<std::vector<int>>(std::vector<int>{4004, 4005});
+  Record().List_PlayerWeapon = std::make_shared<std::vector<int>>(std::vector<int>{4004, 5001});
   Record().Array_PlayerStrengthen = std::make_shared<std::vector<int>>(8, 3);
   Record().Dic_PlayerTalentList = std::make_shared<Save_TalentMap>(Save_TalentMap{{4001, 2}, {4003, 1}});
   sRoot_SaveManager::instance->SaveAll();
@@ -86,7 +82,7 @@ TEST_F(SaveFixture, SecondStartLoadsFieldByField) {
   EXPECT_EQ(Record().Gold_L, 5'000'000'000LL);
   EXPECT_EQ(Record().PlayerLevel, 42);
   ASSERT_TRUE(Record().List_PlayerWeapon);
-  EXPECT_EQ(*Record().List_PlayerWeapon, (std::vector<int>{4004, 4005}));
+  EXPECT_EQ(*Record().List_PlayerWeapon, (std::vector<int>{4004, 5001}));
   ASSERT_TRUE(Record().Array_PlayerStrengthen);
   EXPECT_EQ(Record().Array_PlayerStrengthen->size(), 8u);
   ASSERT_TRUE(Record().Dic_PlayerTalentList);
@@ -102,12 +98,15 @@ TEST_F(SaveFixture, FileWithoutGold_LMigratesTheOldGoldSignExtended) {
     fs::remove_all(folder);
     {
       platform::SaveStore store = FileStore();
+      store.BeginBatch();
       store.SaveInt("Gold", gold);
       store.SaveInt("GemNum", 33);
+      store.EndBatch();
     }
     LogCapture log;
     GameServices::Start();
-    EXPECT_EQ(Record().Gold_L, static_cast<std::int64_t>(gold));
+    // Play never spends below 0: a negative balance is migrated, then set right by the value checks.
+    EXPECT_EQ(Record().Gold_L, static_cast<std::int64_t>(std::max(gold, 0)));
     EXPECT_EQ(Record().Gold, gold);
     EXPECT_EQ(Record().GemNum, 33);
     // Keys the file lacks keep their defaults.
@@ -243,17 +242,16 @@ namespace {
 
 // Play can leave balances below zero (a last talent point buys a level that
 // costs two); the next start must load them as they are, with no complaint.
-TEST_F(SaveFixture, NegativeBalancesThatPlayMakesLoadAsSaved) {
+// One point left buys a talent level that costs up to three.
+TEST_F(SaveFixture, NegativeTalentPointsThatPlayMakesLoadAsSaved) {
   GameServices::Start();
-  Record().ResidueTalentPoint = -1;
-  Record().GemNum = -30;
+  Record().ResidueTalentPoint = -2;
   sRoot_SaveManager::instance->SaveAll();
   GameServices::Stop();
 
   LogCapture log;
   GameServices::Start();
-  EXPECT_EQ(Record().ResidueTalentPoint, -1);
-  EXPECT_EQ(Record().GemNum, -30);
+  EXPECT_EQ(Record().ResidueTalentPoint, -2);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
   EXPECT_FALSE(fs::exists(folder / "SaveData.json.broken1"));
 }

@@ -15,7 +15,7 @@
 #include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Tweens.h"
-#include "player/IFeedbackView.h"
+#include "core/IFeedbackView.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
 #include "save/Money.h"

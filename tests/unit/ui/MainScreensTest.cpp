@@ -112,13 +112,13 @@ TEST_F(MainScreens, CastleOpensTheShopOnceAfterThreeEntries) {
   Advance(0.3);
   platform::Node* castle = Find("Canvas/UI_Dynamic/Panel_Castle");
   ASSERT_TRUE(Shown(castle));
-  sounds.played.clear();
+  sounds.Clear();
   Tap(castle->Find("Button_OPenShop"));
   CountingPanel* shop = others["Panel_Shop"];
   EXPECT_EQ(shop->entered, 1);
   EXPECT_EQ(shop->View()->Parent(), castle);
   EXPECT_EQ(ui->NoWOpenUILv2.get(), shop);
-  EXPECT_EQ(sounds.played, std::vector<std::string>{"Clicked"});
+  EXPECT_EQ(sounds.Sounds(), std::vector<std::string>{"Clicked"});
 
   // The shop hides with the castle and the daily door opens the daily panel.
   Tap(Tab(2));

@@ -111,12 +111,12 @@ TEST_F(MsgTip, HitCriticalMissAndHeal) {
   EXPECT_LE(at.x, 59.0f);
   EXPECT_GE(at.y, 140.0f);
   EXPECT_LE(at.y, 259.0f);
-  ASSERT_EQ(sounds.played.size(), 1u);
-  EXPECT_TRUE(sounds.played[0] == "hit_1" || sounds.played[0] == "hit_2") << sounds.played[0];
+  ASSERT_EQ(sounds.Sounds().size(), 1u);
+  EXPECT_TRUE(sounds.Sounds()[0] == "hit_1" || sounds.Sounds()[0] == "hit_2") << sounds.Sounds()[0];
   Advance(0.45);
   EXPECT_EQ(Number(bar), nullptr);  // gone when its punch ends
 
-  sounds.played.clear();
+  sounds.Clear();
   msgTip->Damage_Tips(bar, 300.0f, 1, 0);
   platform::Node* crit = Number(bar);
   platform::Node* label = Number(bar, "Text_Critical");
@@ -124,20 +124,20 @@ TEST_F(MsgTip, HitCriticalMissAndHeal) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(Colour(crit), "FFEB04FF");
   EXPECT_FLOAT_EQ(label->LocalPosition().y, crit->LocalPosition().y + 50.0f);
-  ASSERT_EQ(sounds.played.size(), 2u);
-  EXPECT_EQ(sounds.played[0], "hit_4");
+  ASSERT_EQ(sounds.Sounds().size(), 2u);
+  EXPECT_EQ(sounds.Sounds()[0], "hit_4");
   // Completing the card's tweens clears its floating texts at once.
   EXPECT_GT(platform::Tweens::CompleteAll("200002"), 0);
   EXPECT_EQ(Number(bar), nullptr);
   EXPECT_EQ(Number(bar, "Text_Critical"), nullptr);
 
-  sounds.played.clear();
+  sounds.Clear();
   msgTip->Damage_Tips(bar, 0.0f, 0, 1);
   platform::Node* miss = Number(bar);
   ASSERT_NE(miss, nullptr);
   EXPECT_EQ(TextOf(miss->Find("Text")), "Miss!");
   EXPECT_EQ(RawText(miss), "<color=#4DB3F0FF>Miss!</color>");
-  EXPECT_TRUE(sounds.played.empty());
+  EXPECT_TRUE(sounds.Sounds().empty());
   platform::Tweens::CompleteAll("200002");
 
   msgTip->Recover_Tips(bar, 35.0f);
@@ -145,7 +145,7 @@ TEST_F(MsgTip, HitCriticalMissAndHeal) {
   ASSERT_NE(heal, nullptr);
   EXPECT_EQ(TextOf(heal->Find("Text")), "35");
   EXPECT_EQ(Colour(heal), "63C46FFF");
-  EXPECT_TRUE(sounds.played.empty());
+  EXPECT_TRUE(sounds.Sounds().empty());
 }
 
 TEST_F(MsgTip, NothingToShowLeavesNoStrayNumber) {
@@ -154,9 +154,9 @@ TEST_F(MsgTip, NothingToShowLeavesNoStrayNumber) {
   msgTip->Recover_Tips(bar, -4.0f);
   Frame();
   EXPECT_EQ(Number(bar), nullptr);
-  EXPECT_TRUE(sounds.played.empty());
+  EXPECT_TRUE(sounds.Sounds().empty());
   msgTip->Damage_Tips(nullptr, 10.0f, 1, 0);  // no bar: nothing
-  EXPECT_TRUE(sounds.played.empty());
+  EXPECT_TRUE(sounds.Sounds().empty());
 }
 
 }  // namespace

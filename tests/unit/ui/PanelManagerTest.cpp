@@ -237,7 +237,7 @@ TEST_F(PanelManager, ButtonMapPlaysClickedOnceAndIgnoresLaterButtons) {
   EXPECT_EQ(map.size(), 1u);
   EXPECT_EQ(&a->Buttons(), &map);  // built once
   Tap(a->uitool->FindChildNode("Button_Go"));
-  EXPECT_EQ(sounds.played, std::vector<std::string>{"Clicked"});
+  EXPECT_EQ(sounds.Sounds(), std::vector<std::string>{"Clicked"});
 
   platform::Node* late = platform::Node::Create("Button_Late", a->View());
   late->SetSize({200.0f, 200.0f});
@@ -248,7 +248,7 @@ TEST_F(PanelManager, ButtonMapPlaysClickedOnceAndIgnoresLaterButtons) {
   a->Buttons();
   Tap(late);
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(sounds.played.size(), 1u);
+  EXPECT_EQ(sounds.Sounds().size(), 1u);
   EXPECT_EQ(a->Get_Button("Button_Late"), nullptr);
 }
 
@@ -258,7 +258,7 @@ TEST_F(PanelManager, BindButtonReplacesItsOwnListenerOnly) {
   for (int i = 0; i < 3; ++i) a->Bind_Button("Button_Go", [&] { ++calls; });
   Tap(a->uitool->FindChildNode("Button_Go"));
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(sounds.played.size(), 1u);
+  EXPECT_EQ(sounds.Sounds().size(), 1u);
   EXPECT_FALSE(a->Bind_Button("Button_None", [] {}));
 }
 

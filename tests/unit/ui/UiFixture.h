@@ -17,21 +17,15 @@
 #include "platform/PointerInput.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "core/ISoundView.h"
+#include "support/RecordingServices.h"
 #include "support/ScopedViews.h"
+#include "support/TestCanvas.h"
 #include "support/TestWorld.h"
 #include "ui/IPanel.h"
 #include "ui/UI_Manager.h"
 #include "ui/UiComponents.h"
 #include "ui/sRoot_MsgTip.h"
 #include "ui/sRoot_SoundManger.h"
-
-// Records the clips the game asks for, in order.
-class SoundRecorder : public ISoundView {
- public:
-  std::vector<std::string> played;
-  void AudioPlay_AtPoint(const std::string& clip) override { played.push_back(clip); }
-};
 
 // A panel that counts its calls.
 class CountingPanel : public IPanel {
@@ -60,11 +54,7 @@ class UiTest : public TestWorld {
     RegisterBattleComponents();  // the common bar carries the first-run guide
     GameServices::Start();
 
-    canvas = platform::Node::Create("Canvas");
-    canvas->SetSize({1080.0f, 1920.0f});
-    for (const char* layer : {"UI_Dynamic", "UI_Battle", "UI_Tips"})
-      platform::Node::Create(layer, canvas)->SetSize({1080.0f, 1920.0f});
-    platform::Node::Create("Main Camera")->SetLocalPosition({0.0f, 0.0f, -10.0f});
+    canvas = TestCanvas::Create();
     platform::Node* services = platform::Node::Create("Services");
     sound = services->AddComponent<sRoot_SoundManger>();
     msgTip = services->AddComponent<sRoot_MsgTip>();
@@ -122,7 +112,8 @@ class UiTest : public TestWorld {
   sRoot_SoundManger* sound = nullptr;
   sRoot_MsgTip* msgTip = nullptr;
   std::unique_ptr<UI_Manager> ui;
-  SoundRecorder sounds;
+  // Only the sounds: the toasts go to the real service.
+  RecordingServices sounds;
 
  private:
   ScopedViews views_;

@@ -25,15 +25,35 @@ export function bind(module) {
     resize: c("game_resize", null, ["number", "number", "number"]),
     reducedMotion: c("game_reduced_motion", null, ["number"]),
     fileRequest: c("game_file_request", "string", []),
-    fileDeliver: c("game_file_deliver", "string", ["string"]),
     fileCancel: c("game_file_cancel", null, []),
     semantics: c("game_semantics", "string", []),
     announcements: c("game_take_announcements", "string", []),
     activate: c("game_activate", "number", ["number"]),
     focus: c("game_focus", null, ["number"]),
     back: c("game_back", "number", []),
+    closeWrites: c("game_close_writes", null, []),
+    exportSave: c("game_export", null, []),
+    hasProgress: c("game_has_progress", "number", []),
   });
 }
+
+// A file's text to the game through the heap: a string argument would be
+// copied onto the game's small stack, and a big file would overrun it.
+export function deliverFile(text) {
+  const module = runtime.module;
+  const size = module.lengthBytesUTF8(text) + 1;
+  const at = module._malloc(size);
+  if (!at) return "The file could not be read; nothing was changed.";
+  try {
+    module.stringToUTF8(text, at, size);
+    return module.UTF8ToString(module._game_file_deliver(at));
+  } finally {
+    module._free(at);
+  }
+}
+
+// The text's size in bytes as the game will see it.
+export const utf8Bytes = (text) => runtime.module.lengthBytesUTF8(text);
 
 // True once bind() ran: calls made before (a resize while loading) are skipped.
 export const bound = () => runtime.module !== null;

@@ -4,7 +4,7 @@
 // for a file to import, picked or pasted). The game checks and applies an
 // import; a good one is written through the game's own save write, so the
 // journal and its sequence number follow as for any save.
-import { api } from "./bridge.js";
+import { api, deliverFile, utf8Bytes } from "./bridge.js";
 import { hook } from "./hook.js";
 import { settle, wake } from "./loop.js";
 
@@ -62,6 +62,7 @@ function show(kind, req) {
   files.pick.style.display = kind === "ask" ? "" : "none";
   files.ok.style.display = kind === "ask" ? "" : "none";
   files.copy.style.display = kind === "offer" ? "" : "none";
+  files.note.classList.remove("refused");
   files.box.style.display = "flex";
   hook.filesOpen = kind;
 }
@@ -87,8 +88,25 @@ function download(name, text) {
   } catch { /* the text stays in the dialog to copy */ }
 }
 
+// Far above the largest save play makes, and the game's own limit: a longer
+// text never reaches the game.
+export const MAX_IMPORT_BYTES = 8 * 1024 * 1024;
+const TOO_LARGE = "This file is too large to be a Ninefold Descent save (the limit is 8 MB); nothing was changed.";
+
+// Refused here: the dialog stays open with the reason, for another file or text.
+function refuse(message) {
+  hook.importAnswer = message;
+  files.note.textContent = message;
+  files.note.classList.add("refused");
+}
+
 function deliver(text) {
-  hook.importAnswer = api.fileDeliver(text);
+  // Three bytes at most per UTF-16 unit: most texts are judged without counting.
+  if (text.length > MAX_IMPORT_BYTES || (text.length * 3 > MAX_IMPORT_BYTES && utf8Bytes(text) > MAX_IMPORT_BYTES)) {
+    refuse(TOO_LARGE);
+    return;
+  }
+  hook.importAnswer = deliverFile(text);
   hide();
 }
 
@@ -117,6 +135,8 @@ export function bindDialogs() {
     const file = files.picker.files && files.picker.files[0];
     files.picker.value = "";
     if (!file) return;
+    // A huge file is refused by its size, before it is read at all.
+    if (file.size > MAX_IMPORT_BYTES) { refuse(TOO_LARGE); return; }
     file.text().then(deliver, () => deliver(""));
   });
   files.ok.addEventListener("click", () => deliver(files.area.value));

@@ -5,18 +5,19 @@
 // fast as it goes. Shown again, the game pays the hidden time as time away.
 import { resumeAudio } from "./audio.js";
 import { api } from "./bridge.js";
-import { isPaused, pause, resume, settle, wake } from "./loop.js";
-import { syncSaves } from "./saves.js";
+import { hook } from "./hook.js";
+import { isPaused, isStopped, pause, resume, settle, stop, wake } from "./loop.js";
+import { syncSaves, whenStored } from "./saves.js";
 
 function pageEnds() {
-  if (isPaused()) return;
+  if (isPaused() || isStopped()) return;
   pause();
   api.hidden();
   syncSaves();
 }
 
 function pageBack() {
-  if (!isPaused() || document.visibilityState === "hidden") return;
+  if (!isPaused() || isStopped() || document.visibilityState === "hidden") return;
   resume();
   api.shown();
   resumeAudio();
@@ -33,4 +34,18 @@ export function bindLifecycle() {
   window.addEventListener("pageshow", (e) => { if (e.persisted) pageBack(); });
   document.addEventListener("freeze", pageEnds);
   document.addEventListener("resume", pageBack);
+}
+
+// Another tab takes the game over: this one writes the record now (as a page
+// that ends does), then never writes, journals or pays again; `done` once
+// browser storage has the last write.
+export function stopPlaying(started, done) {
+  hook.writesClosed = true;
+  if (!started) { done(); return; }
+  const wasPaused = isPaused();
+  stop();
+  if (!wasPaused) api.hidden();
+  api.closeWrites();
+  syncSaves();
+  whenStored(done);
 }

@@ -27,12 +27,15 @@ export const onReady = (fn) => { readyHooks.push(fn); };
 // While any of these answers true, frames keep coming (an open dialog).
 export const keepAwake = (fn) => { awake.push(fn); };
 export const isPaused = () => paused;
+// Stopped for good (another tab plays now): no frames ever again in this page.
+let stopped = false;
+export const isStopped = () => stopped;
 
 // Run the next few frames whatever is due (input landed, a dialog closed).
 export function settle(frames) { settleFrames = Math.max(settleFrames, frames); }
 
 export function wake() {
-  if (!bound() || paused || frameRequested) return;
+  if (!bound() || paused || stopped || frameRequested) return;
   if (timer) { clearTimeout(timer); timer = 0; }
   frameRequested = true;
   requestAnimationFrame(loop);
@@ -43,7 +46,12 @@ export function pause() {
   paused = true;
   if (timer) { clearTimeout(timer); timer = 0; }
 }
+export function stop() {
+  stopped = true;
+  pause();
+}
 export function resume() {
+  if (stopped) return;
   paused = false;
   last = 0;   // the hidden time is paid as time away, never as frames
 }

@@ -8,7 +8,9 @@
 //   renderer.js    drawing the render list            sprites.js  the picture sheet
 //   audio.js       sound clips and loops (music would go here)
 //   journal.js     the save journal's rules (no browser; node tests them)
-//   saves.js       the save folder, journal writes, syncs (a tab lock would go here)
+//   saves.js       the save folder, journal writes, syncs, persistent storage
+//   tabs.js        one tab plays at a time (Web Locks, else a lease)
+//   notices.js     storage trouble and "open in another tab", told to the player
 //   loop.js        the frame loop: wake, settle, pause/resume, per-frame hooks
 //   lifecycle.js   hidden / pagehide / freeze / shown (history/back handling too)
 //   input.js       pointer input on the canvas
@@ -26,12 +28,14 @@ import { bindDialogs, pollFiles, pollStore, storeIsOpen } from "./dialogs.js";
 import { fail } from "./hook.js";
 import { bindInput } from "./input.js";
 import { bindLayout, tellGame } from "./layout.js";
-import { bindLifecycle } from "./lifecycle.js";
+import { bindLifecycle, stopPlaying } from "./lifecycle.js";
 import { keepAwake, onFrame, onReady, wake } from "./loop.js";
 import { bindPreferences } from "./preferences.js";
 import { bindProbe } from "./probe.js";
+import { bindNotices, showElsewhere } from "./notices.js";
 import { journalPending, openSaveFolder } from "./saves.js";
 import { preloadSprites } from "./sprites.js";
+import { claimPlay, playHere } from "./tabs.js";
 import { registerWorker } from "./worker.js";
 
 const splash = document.getElementById("splash");
@@ -39,6 +43,7 @@ const splash = document.getElementById("splash");
 bindLayout();
 bindAudio();
 bindDialogs();
+bindNotices();
 
 // The order of the per-frame work: sounds, purchases, the journal, files.
 onFrame(() => handleSounds(api.sounds()));
@@ -61,11 +66,21 @@ function startGame(module) {
   tellGame();
   bindPreferences();
   bindProbe();
-  openSaveFolder(() => api.start(), () => {
-    bindInput();
-    bindLifecycle();
-    bindA11y();
-    wake();
+  let started = false;
+  // Only the tab that plays opens the save folder and starts the game: a tab
+  // that waits writes, journals and pays nothing.
+  claimPlay({
+    play: () => openSaveFolder(() => { api.start(); started = true; }, () => {
+      bindInput();
+      bindLifecycle();
+      bindA11y();
+      wake();
+    }),
+    elsewhere: () => showElsewhere(playHere),
+    taken: (done) => {
+      stopPlaying(started, done);
+      showElsewhere(playHere);
+    },
   });
 }
 

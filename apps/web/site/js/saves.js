@@ -3,10 +3,12 @@
 // journalled on every write and between writes, and copied back to browser
 // storage one sync at a time. The journal is a copy of the newest save text
 // with its number in localStorage, written synchronously, so a page that ends
-// before browser storage took the file still keeps its last write.
+// before browser storage took the file still keeps its last write. Storage
+// that is missing or fails is told to the player (notices.js), never thrown.
 import { api, runtime } from "./bridge.js";
-import { fail, hook } from "./hook.js";
+import { hook } from "./hook.js";
 import { JOURNAL_KEY, journalEntry, reconcile } from "./journal.js";
+import { tellStorage } from "./notices.js";
 
 const SAVE_DIR = "/save";
 const SAVE_FILE = SAVE_DIR + "/SaveData.json";
@@ -15,6 +17,16 @@ const SEQ_FILE = SAVE_DIR + "/SaveData.json.seq";
 
 let saveSeq = 0;
 let syncing = false, syncAgain = false;
+let stored = [];          // called once no sync is running or queued
+// False where the browser gives no IndexedDB (some private modes) or it
+// fails to open: the folder then lives in memory and only the journal keeps it.
+let browserStore = true;
+let journalWorks = true;
+let persistAsked = false;
+
+function storageLost() {
+  tellStorage(journalWorks ? "noStore" : "nothingKept");
+}
 
 function readText(FS, path) {
   try { return FS.readFile(path, { encoding: "utf8" }); } catch { return null; }
@@ -31,7 +43,13 @@ function storeJournal(seq, text) {
     localStorage.setItem(JOURNAL_KEY, journalEntry(seq, text));
     hook.journalSeq = seq;
     return true;
-  } catch { hook.journalFailed = (hook.journalFailed || 0) + 1; return false; }
+  } catch {
+    hook.journalFailed = (hook.journalFailed || 0) + 1;
+    journalWorks = false;
+    if (browserStore) tellStorage("journal");
+    else storageLost();
+    return false;
+  }
 }
 
 // Applies journal.js's start-up answer to the folder; returns where the save came from.
@@ -63,15 +81,43 @@ function reconcileFolder(FS) {
 // sync queues exactly one more.
 export function syncSaves() {
   const module = runtime.module;
-  if (!module) return;
+  if (!module || !browserStore) { settleStored(); return; }
   if (syncing) { syncAgain = true; return; }
   syncing = true;
   module.FS.syncfs(false, (err) => {
     syncing = false;
     hook.syncs++;
-    if (err) fail("Could not store the save: " + err);
+    if (err) {
+      hook.syncFailed = (hook.syncFailed || 0) + 1;
+      const quota = /quota/i.test(String((err && (err.name || err.message)) || err));
+      tellStorage(quota ? "full" : "storeFailed");
+    }
     if (syncAgain) { syncAgain = false; syncSaves(); }
+    else settleStored();
   });
+}
+
+function settleStored() {
+  if (syncing) return;
+  const waiting = stored;
+  stored = [];
+  for (const fn of waiting) fn();
+}
+
+// `fn` once browser storage has every write made so far (at once without one).
+export function whenStored(fn) {
+  stored.push(fn);
+  if (!syncing) settleStored();
+}
+
+// Once the player has progress worth keeping, the browser is asked not to
+// evict the site's storage (asked once; the browser may say no).
+function askToPersist() {
+  if (persistAsked || !api.hasProgress()) return;
+  persistAsked = true;
+  hook.persistAsked = true;
+  if (navigator.storage && navigator.storage.persist)
+    navigator.storage.persist().then((kept) => { hook.persisted = kept; }, () => { hook.persisted = false; });
 }
 
 // Every finished write: a new number, the journal (synchronous, so it holds
@@ -84,6 +130,7 @@ function onSaveWritten() {
   const text = readText(FS, SAVE_FILE);
   if (text !== null) storeJournal(saveSeq, text);
   syncSaves();
+  askToPersist();
 }
 
 // Between the periodic writes the journal gets what is waiting for the next
@@ -107,18 +154,32 @@ export function journalPending(now) {
 export function openSaveFolder(start, started) {
   const module = runtime.module;
   try { module.FS.mkdir(SAVE_DIR); } catch { /* exists */ }
-  module.FS.mount(module.IDBFS, {}, SAVE_DIR);
-  module.FS.syncfs(true, (err) => {
-    if (err) fail("Could not read the save: " + err);
+  const loaded = (err) => {
+    if (err) {
+      // Nothing can be stored there: the folder stays in memory, fed from the journal.
+      browserStore = false;
+      try { module.FS.unmount(SAVE_DIR); module.FS.mkdir(SAVE_DIR); } catch { /* a plain folder already */ }
+    }
+    hook.browserStore = browserStore;
+    try { localStorage.getItem(JOURNAL_KEY); } catch { journalWorks = false; }
     try { hook.saveSource = reconcileFolder(module.FS); }
     catch (e) { hook.saveSource = "file"; console.warn("save journal: " + e); }
     module.onSaveWritten = onSaveWritten;
     // Settings and statistics are stored, not journalled.
     module.onSideFileWritten = () => syncSaves();
     start();
+    if (!browserStore) storageLost();
     // A save restored from the journal reaches browser storage at once.
     if (hook.saveSource === "journal") syncSaves();
     started();
-  });
-  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  };
+  // Without IndexedDB (some private modes) the game's storage layer would
+  // abort the whole page: the folder is not mounted there at all.
+  let hasIndexedDB;
+  try { hasIndexedDB = typeof indexedDB !== "undefined" && indexedDB !== null; } catch { hasIndexedDB = false; }
+  if (!hasIndexedDB) { loaded(new Error("no IndexedDB")); return; }
+  try {
+    module.FS.mount(module.IDBFS, {}, SAVE_DIR);
+    module.FS.syncfs(true, loaded);
+  } catch (e) { loaded(e); }
 }

@@ -31,9 +31,6 @@
 #include "ui/sRoot_MsgTip.h"
 #include "ui/sRoot_SoundManger.h"
 
-sRoot_InitRoot* sRoot_InitRoot::instance = nullptr;
-std::shared_ptr<Money> sRoot_InitRoot::money;
-
 namespace {
 
 // The game clock: idle gold every second of game time, from one second after start-up.

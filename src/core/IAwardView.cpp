@@ -1,3 +1,3 @@
-#include "rewards/IAwardView.h"
+#include "core/IAwardView.h"
 
 IAwardView* IAwardView::instance = nullptr;

@@ -550,8 +550,11 @@ void sBattleCard_Logic::Event_MonsterCell(const std::shared_ptr<Monster_Data>& _
   sRoot_InitRoot* root = Root();
   const std::shared_ptr<Player_Data> hero = Hero();
   const std::shared_ptr<Monster_Data> monster = _monster_Data;
-  if (platform::Node* card = monster->node_monster.get(); card && !platform::Motion::Reduced())
+  if (platform::Node* card = monster->node_monster.get(); card && !platform::Motion::Reduced()) {
+    // A punch still running lands first: started from a mid-punch size, quick taps grew or shrank the card.
+    platform::Tweens::CompleteAll(card->Name());
     platform::Tweens::PunchScale(card, {0.06f, 0.06f, 0.0f}, 0.2f, 6).SetId(card->Name());
+  }
   if (root && root->skill_manager) {
     const auto it = root->skill_manager->battle_skillList.find(HeroSkillId);
     if (it != root->skill_manager->battle_skillList.end()) {

@@ -147,7 +147,7 @@ test("a screen reader hears the login, the board, the counters, the tabs and eve
   assert.deepEqual(session.errors, []);
 });
 
-test("the live region says the new row, the rewards and the toasts", async () => {
+test("the live region says the new row and the rewards", async () => {
   await press("Battle");
   await closeAll();
   const live = await page.$eval("#a11y-live", (e) => [e.getAttribute("role"), e.getAttribute("aria-live")]);
@@ -159,8 +159,11 @@ test("the live region says the new row, the rewards and the toasts", async () =>
     const next = (await h.items()).filter((it) => it.key && !it.disabled && !/ life 0 of /.test(it.name)).sort((a, b) => a.key - b.key)[0];
     if (next) await page.keyboard.press(next.key);
     const said = await page.evaluate((n) => window.__game.a11y.announced.slice(n), start);
-    return said.some((s) => /New row: /.test(s)) && said.some((s) => /gold/i.test(s));
-  }, "a new row and a reward said", 45000);
+    return said.some((s) => /New row: /.test(s)) && said.some((s) => / defeated, \+\d+ gold/.test(s));
+  }, "a new row and a reward said", 45000).catch(async (e) => {
+    console.log("said:", await page.evaluate((n) => window.__game.a11y.announced.slice(n), start));
+    throw e;
+  });
   const said = await page.evaluate((n) => window.__game.a11y.announced.slice(n), start);
   const row = said.find((s) => /New row: /.test(s));
   assert.match(row, /:\d+\. New row: [^;]+; [^;]+; [^;]+$/, "the layer and three new cards");

@@ -14,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/Motion.h"
 #include "platform/Node.h"
+#include "platform/NodeRef.h"
 #include "platform/SceneDriver.h"
 #include "platform/Semantics.h"
 #include "platform/Tween.h"
@@ -135,6 +136,23 @@ TEST_F(SemanticLayer, UsingAControlIsATapWithTheRulesOfATap) {
 
   // A node that is gone is not tapped.
   EXPECT_FALSE(Semantics::Activate(987654321u));
+}
+
+TEST_F(SemanticLayer, KeysAsFastAsTheyRepeatNeverGrowTheCard) {
+  auto board = Board();
+  std::erase_if(board, [](const BoardCard& c) { return c.monster == nullptr; });
+  ASSERT_FALSE(board.empty());
+  const auto fight = std::max_element(board.begin(), board.end(), [](const BoardCard& a, const BoardCard& b) {
+    return a.monster->nowlife < b.monster->nowlife;
+  });
+  const platform::NodeRef card = fight->item.node->Parent()->Ref();
+  for (int i = 0; i < 40 && fight->monster->nowlife > 0; ++i) {
+    Semantics::Activate(fight->item.node->Id());
+    h.Advance(0.016 * (1 + i % 5));
+  }
+  h.Advance(0.5);
+  ASSERT_TRUE(card) << "the strongest monster outlives a few hits";
+  EXPECT_NEAR(card->LocalScale().x, 1.0f, 1e-3f) << "each punch starts from the card's own size";
 }
 
 TEST_F(SemanticLayer, AControlOutOfItsListsWindowIsBroughtIntoView) {

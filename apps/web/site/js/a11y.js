@@ -304,7 +304,7 @@ function neighbour(from, dx, dy) {
 
 function onKey(e) {
   if (e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey) return;
-  if (e.target && e.target.closest && e.target.closest("#store, #files")) return;
+  if (e.target && e.target.closest && e.target.closest("#store, #files, #notice, #elsewhere")) return;
   if (e.key === "Escape") {
     if (api.back()) { settle(4); wake(); requestSync(60); e.preventDefault(); }
     return;

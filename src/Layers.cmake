@@ -99,6 +99,12 @@ game_layer_back_arrow(FROM talents/sTalent_Logic.cpp TO items/Item_Manager.h
   BECAUSE "the talent screen shows the bag items a level costs")
 game_layer_back_arrow(FROM talents/sTalent_Logic.cpp TO items/sItem_Logic.h
   BECAUSE "the talent screen draws those items with the inventory's cells")
+game_layer_back_arrow(FROM talents/Talent_Price.cpp TO items/Item_Manager.h
+  BECAUSE "a talent level's price counts the bag items it costs")
+game_layer_back_arrow(FROM talents/cPanel_TalentTips.cpp TO items/Item_Manager.h
+  BECAUSE "a tapped cost names its material")
+game_layer_back_arrow(FROM talents/cPanel_TalentTips.cpp TO items/Item_Source.h
+  BECAUSE "a tapped cost says where its material comes from")
 
 game_layer_back_arrow(FROM items/cPanel_ItemTips.cpp TO rewards/Shop_Data.h
   BECAUSE "the item panel shows and buys a shop offer")

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -73,7 +74,11 @@ std::string HeadlessGame::Text(std::string_view path) const {
 
 bool HeadlessGame::Active(std::string_view path) const { return platform::SceneDriver::Shown(Find(path)); }
 
-bool HeadlessGame::Tap(platform::Node* node) { return driver_.Tap(node); }
+bool HeadlessGame::Tap(platform::Node* node) {
+  // A player looks at a screen that has just changed before tapping it.
+  if (const double held = platform::EventSystem::Current().HeldSeconds(); held > 0.0) Advance(held);
+  return driver_.Tap(node);
+}
 
 bool HeadlessGame::TapPath(std::string_view path) { return Tap(Find(path)); }
 

@@ -217,7 +217,9 @@ SoakResult RunSoak(const SoakOptions& options) {
     resident.push_back(s.rssKiB);
   }
   // A few dozen nodes come and go with what is on screen at the moment.
-  result.nodesVerdict = FlatnessVerdict(nodes, 50, "live node count");
+  // A sample can land while a boss's award panel lists the gear it dropped and
+  // its banner shows: some hundred nodes that are gone a moment later.
+  result.nodesVerdict = FlatnessVerdict(nodes, 150, "live node count");
   result.memoryVerdict = FlatnessVerdict(memory, 1024, "heap in use (KiB)");
 #if !defined(__SANITIZE_ADDRESS__)
   // The sanitizer keeps freed blocks in a quarantine of up to 256 MB, so its

@@ -11,6 +11,7 @@
 #include "core/IAwardTipsView.h"
 #include "core/UI_StringData.h"
 #include "core/sRoot_InitRoot.h"
+#include "core/Dungeon_Layer.h"
 #include "player/FloatToInt.h"
 #include "player/Player_Manager.h"
 #include "save/Game_Statistics.h"
@@ -21,7 +22,12 @@ namespace {
 using ui::Text;
 }  // namespace
 
-Dungeon_Manager::Dungeon_Manager() { Get_DungeonSaveDave(); }
+Dungeon_Manager::Dungeon_Manager() {
+  Get_DungeonSaveDave();
+  // Statistics written before they counted layers as the header names them
+  // were one lower; the save's own record sets them right at once.
+  if (sRoot_SaveManager::instance) Game_Statistics::Reach(Stat::DeepestLayer, Dungeon_Layer::Shown(maxdungeon));
+}
 
 void Dungeon_Manager::Get_DungeonSaveDave() {
   if (!sRoot_SaveManager::instance) return;
@@ -54,7 +60,7 @@ void Dungeon_Manager::Trim_DungeonRows() {
 void Dungeon_Manager::Next_Dungeon() {
   nowdungeon += 1;
   if (nowdungeon > maxdungeon) maxdungeon = nowdungeon;
-  Game_Statistics::Reach(Stat::DeepestLayer, nowdungeon % 100000);
+  Game_Statistics::Reach(Stat::DeepestLayer, Dungeon_Layer::Shown(nowdungeon));
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
   if (root && root->battle_manager) root->battle_manager->RecoverByTrun(0);
   Save_DungeonDave();

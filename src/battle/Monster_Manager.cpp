@@ -44,6 +44,29 @@ int Monster_Manager::Create_DungeonMonster(int Dungeonid, int _monsterPos) {
   return Serialid;
 }
 
+int Monster_Manager::Create_SavedMonster(int _monsterid, int _monsterPos) {
+  Serialid += 1;
+  Create_Monster(_monsterid, _monsterPos);
+  return Serialid;
+}
+
+std::shared_ptr<Monster_BaseData> Monster_Manager::Get_MonsterRow(int _monsterid) {
+  if (_monsterid <= 0) return nullptr;
+  if (!data_monsterlist.count(_monsterid) &&
+      (!HasRow(Data_String::monster_type, _monsterid) || !HasRow(Data_String::attribute_type, _monsterid)))
+    return nullptr;
+  auto& rows = Data_GetValue::GetTableData_To_Class(_monsterid, Data_String::monster_type, data_monsterlist,
+                                                    std::make_shared<Monster_BaseData>());
+  return rows[_monsterid];
+}
+
+std::shared_ptr<Attribute_BaseData> Monster_Manager::Get_MonsterAttributeRow(int _monsterid) {
+  if (!Get_MonsterRow(_monsterid)) return nullptr;
+  auto& rows = Data_GetValue::GetTableData_To_Class(_monsterid, Data_String::attribute_type, data_monster_attribute,
+                                                    std::make_shared<Attribute_BaseData>());
+  return rows[_monsterid];
+}
+
 void Monster_Manager::Create_Monster(int _monsterid, int _pos) {
   if (_monsterid <= 0) return;
   if (!data_monsterlist.count(_monsterid) &&

@@ -28,6 +28,13 @@ class Monster_Manager {
   // is made (a column of 0, a type without rows): then nothing lives under the
   // returned serial, so check battle_monsterList.
   int Create_DungeonMonster(int Dungeonid, int _monsterPos);
+  // A monster of that type under the next serial, as a saved board had it
+  // (the boss mark is the board's to set, as for a dealt one). Returns the
+  // serial; check battle_monsterList as for Create_DungeonMonster.
+  int Create_SavedMonster(int _monsterid, int _monsterPos);
+  // The type's rows, loaded on first use; both null when the tables lack it.
+  std::shared_ptr<Monster_BaseData> Get_MonsterRow(int _monsterid);
+  std::shared_ptr<Attribute_BaseData> Get_MonsterAttributeRow(int _monsterid);
   // One live monster of the type; nothing for a type id of 0 or less.
   void Create_Monster(int _monsterid, int _pos);
   // A new record under the current serial, entered in battle_monsterList.

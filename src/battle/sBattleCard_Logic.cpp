@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -33,11 +34,13 @@
 #include "platform/Tweens.h"
 #include "player/Attribute_Manager.h"
 #include "core/IFeedbackView.h"
+#include "player/IBattleSliderView.h"
 #include "player/Player_Data.h"
 #include "player/Player_LevelManager.h"
 #include "player/Player_Manager.h"
 #include "save/Game_Statistics.h"
 #include "save/Money.h"
+#include "save/sRoot_SaveManager.h"
 #include "skills/Skill_Data.h"
 #include "skills/Skill_Manager.h"
 #include "skills/sSkill_Logic.h"
@@ -50,8 +53,8 @@ using ui::SetActive;
 using ui::SetText;
 using ui::Text;
 constexpr int HeroSkillId = 4004;
-constexpr int TreasureDrop = 900000;
-constexpr int BossDrop = 900500;
+constexpr int TreasureDrop = Item_DropManager::Treasure_DropId;
+constexpr int BossDrop = Item_DropManager::Boss_DropId;
 constexpr int BossGems = 20;
 constexpr int RestValue = 300;
 constexpr int BossSceneStep = 15;
@@ -155,6 +158,7 @@ void Cast(const std::shared_ptr<Skill_Data>& skill) {
 sBattleCard_Logic::sBattleCard_Logic() = default;
 
 sBattleCard_Logic::~sBattleCard_Logic() {
+  if (writer_ && sRoot_SaveManager::instance) sRoot_SaveManager::instance->Remove_BesideWriter(writer_);
   if (intance == this) intance = nullptr;
   if (IBattleCardView::intance == this) IBattleCardView::intance = nullptr;
 }
@@ -172,6 +176,11 @@ void sBattleCard_Logic::Awake() {
   Text_DungeonDicMax = LabelAt(node(), "DungeonDic/Text_DungeonDicMax");
   Text_DungeonDicRand = LabelAt(node(), "DungeonDic/Text_DungeonDicRand");
   Text_Gold = LabelAt(node(), "DungeonDic/Status_Gold/Text_Gold");
+  // The board goes beside the save with every write, so a reload resumes it.
+  if (sRoot_SaveManager::instance && !writer_)
+    writer_ = sRoot_SaveManager::instance->Add_BesideWriter([this] {
+      if (!BattleCardList.empty() && Battle_Manager::dungeon_manager) Board_Save::Write(Capture());
+    });
 }
 
 void sBattleCard_Logic::OnEnable() {
@@ -180,6 +189,8 @@ void sBattleCard_Logic::OnEnable() {
 }
 
 void sBattleCard_Logic::OnDestroy() {
+  if (writer_ && sRoot_SaveManager::instance) sRoot_SaveManager::instance->Remove_BesideWriter(writer_);
+  writer_ = 0;
   if (intance == this) intance = nullptr;
   if (IBattleCardView::intance == this) IBattleCardView::intance = nullptr;
 }
@@ -251,26 +262,39 @@ void sBattleCard_Logic::Cell_Monster(Card_Data& card) {
   if (platform::Node* n = card.node_Card.get()) n->SetLocalPosition(Get_MovePos(NowCardCellId));
 }
 
+void sBattleCard_Logic::Listen(const std::shared_ptr<Card_Data>& card) {
+  platform::Button* b = ClickButton(card->node_Card.get());
+  if (!b) return;
+  std::weak_ptr<Card_Data> weak = card;
+  switch (static_cast<card_trigger>(card->triggerType)) {
+    case card_trigger::Shop: b->AddListener([this, weak] { if (auto c = weak.lock()) Event_ShopCell(c); }); break;
+    case card_trigger::Treasure:
+      b->AddListener([this, weak] { if (auto c = weak.lock()) Event_TreasureCell(c); });
+      break;
+    case card_trigger::Rest: b->AddListener([this, weak] { if (auto c = weak.lock()) Event_RestCell(c); }); break;
+    case card_trigger::Life:
+    case card_trigger::Attack:
+    case card_trigger::Defense:
+      b->AddListener([this, weak] { if (auto c = weak.lock()) Event_RandEventCell(c); });
+      break;
+    default: break;
+  }
+}
+
 void sBattleCard_Logic::Cell_Shop(const std::shared_ptr<Card_Data>& card) {
   CreateCell(*card);
-  std::weak_ptr<Card_Data> weak = card;
-  if (platform::Button* b = ClickButton(card->node_Card.get()))
-    b->AddListener([this, weak] { if (auto c = weak.lock()) Event_ShopCell(c); });
+  Listen(card);
 }
 
 void sBattleCard_Logic::Cell_Treasure(const std::shared_ptr<Card_Data>& card) {
   CreateCell(*card);
-  std::weak_ptr<Card_Data> weak = card;
-  if (platform::Button* b = ClickButton(card->node_Card.get()))
-    b->AddListener([this, weak] { if (auto c = weak.lock()) Event_TreasureCell(c); });
+  Listen(card);
 }
 
 void sBattleCard_Logic::Cell_Rest(const std::shared_ptr<Card_Data>& card) {
   card->Value = RestValue;
   CreateCell(*card);
-  std::weak_ptr<Card_Data> weak = card;
-  if (platform::Button* b = ClickButton(card->node_Card.get()))
-    b->AddListener([this, weak] { if (auto c = weak.lock()) Event_RestCell(c); });
+  Listen(card);
 }
 
 void sBattleCard_Logic::Cell_RandEvent(const std::shared_ptr<Card_Data>& card) {
@@ -280,9 +304,7 @@ void sBattleCard_Logic::Cell_RandEvent(const std::shared_ptr<Card_Data>& card) {
   card->Value = root && root->attribute_manager ? root->attribute_manager->Get_PlayerAttributByLevel(card->triggerType)
                                                 : 1;
   CreateCell(*card);
-  std::weak_ptr<Card_Data> weak = card;
-  if (platform::Button* b = ClickButton(card->node_Card.get()))
-    b->AddListener([this, weak] { if (auto c = weak.lock()) Event_RandEventCell(c); });
+  Listen(card);
 }
 
 void sBattleCard_Logic::CreateCell(Card_Data& _card_Data) {
@@ -315,6 +337,12 @@ void sBattleCard_Logic::CreateCell(Card_Data& _card_Data) {
 }
 
 void sBattleCard_Logic::InitCreate_CardList() {
+  // The first board of a run: the one the player left, when it is this layer's.
+  if (BattleCardList.empty() && firstDeal_) {
+    firstDeal_ = false;
+    if (const std::optional<Board_Save::Board> saved = Board_Save::Read()) Restore(*saved);
+  }
+  firstDeal_ = false;
   if (BattleCardList.empty()) {
     IsWave = 0;
     NowCardCellId = 0;
@@ -626,6 +654,9 @@ void sBattleCard_Logic::Dorp_Monster(const std::shared_ptr<Monster_Data>& monste
   FadeFallen(monster_Data->node_monster.get());
   sRoot_InitRoot* root = Root();
   Money* money = sRoot_InitRoot::money.get();
+  // A boss pays several things at once: their messages come together.
+  const bool banner = monster_Data->isboss == 1 && IMsgTipView::instance;
+  if (banner) IMsgTipView::instance->Begin_Banner("BOSS DEFEATED");
   // The monster's own row names its drop (a boss's carries the plain boss
   // drop and a chance of gear of its depth); a boss row without one falls
   // back to the plain boss drop.
@@ -649,7 +680,123 @@ void sBattleCard_Logic::Dorp_Monster(const std::shared_ptr<Monster_Data>& monste
   else if (players && players->Player_battle_Data) level = players->Player_battle_Data->level;
   const int gold = (maxdungeon + level) * 100 + 10000;
   if (money) money->Add_Gold(gold, false);
+  if (banner && IMsgTipView::instance) IMsgTipView::instance->End_Banner();
   if (IFeedbackView::instance)
     IFeedbackView::instance->Killed(monster_Data->node_monster.get(), gold, monster_Data->isboss == 1 ? BossGems : 0);
   if (Battle_Manager::dungeon_manager) Battle_Manager::dungeon_manager->Is_FailedOrNextWave();
+}
+
+Board_Save::Board sBattleCard_Logic::Capture() const {
+  Board_Save::Board board;
+  if (const auto& dungeons = Battle_Manager::dungeon_manager) {
+    board.dungeon = dungeons->nowdungeon;
+    board.record = dungeons->maxdungeon;
+  }
+  board.load = Load;
+  board.clickType = NowClickType;
+  board.bossCard = BossCard;
+  board.bossDungeon = isBossDungeon;
+  for (const auto& card : BattleCardList) {
+    Board_Save::Card c;
+    c.kind = card->triggerType;
+    c.pos = card->pos_card;
+    c.value = card->Value;
+    c.spent = card->spent;
+    if (const auto& monster = card->monster_data) {
+      c.monster = monster->typeid_;
+      c.boss = monster->isboss;
+      c.life = monster->nowlife;
+      if (monster->monster_basedata) c.name = monster->monster_basedata->name;
+      if (platform::Node* card_node = monster->node_monster.get())
+        if (platform::Node* icon = card_node->Find("Image_Monstericon"))
+          if (auto* image = icon->GetComponent<platform::Image>()) c.picture = image->sprite;
+    }
+    board.cards.push_back(std::move(c));
+  }
+  return board;
+}
+
+bool sBattleCard_Logic::Fits(const Board_Save::Card& card) const {
+  if (card.pos < 0 || card.pos >= maxCard) return false;
+  switch (static_cast<card_trigger>(card.kind)) {
+    case card_trigger::Monster: {
+      if (card.monster == 0) return true;  // a row that names no monster deals an empty card
+      const auto& monsters = Battle_Manager::monster_manager;
+      if (!monsters || card.boss < 0 || card.boss > 1 || card.life < 0) return false;
+      // The same monster as the tables have it now, or the board is not this game's.
+      const std::shared_ptr<Monster_BaseData> row = monsters->Get_MonsterRow(card.monster);
+      return row && row->name == card.name && monsters->Get_MonsterAttributeRow(card.monster);
+    }
+    case card_trigger::Shop:
+    case card_trigger::Treasure: return card.value == 0;
+    case card_trigger::Rest: return card.value == RestValue;
+    case card_trigger::Life:
+    case card_trigger::Attack:
+    case card_trigger::Defense: return card.value >= 1 && card.value <= 19;
+    default: return false;
+  }
+}
+
+std::shared_ptr<Card_Data> sBattleCard_Logic::Restore_Card(const Board_Save::Card& saved) {
+  auto card = std::make_shared<Card_Data>();
+  card->triggerType = saved.kind;
+  card->pos_card = saved.pos;
+  card->Value = saved.value;
+  const auto& monsters = Battle_Manager::monster_manager;
+  if (saved.kind != static_cast<int>(card_trigger::Monster)) {
+    CreateCell(*card);
+    Listen(card);
+    if (saved.spent) Take(card);
+    return card;
+  }
+  if (saved.monster == 0 || !monsters) return card;
+  // The boss mark is given as a dealt boss gets it, so the card looks the part.
+  isBossDungeon = saved.boss;
+  BossCard = 0;
+  const int serial = monsters->Create_SavedMonster(saved.monster, saved.pos);
+  const auto it = monsters->battle_monsterList->find(serial);
+  if (it == monsters->battle_monsterList->end()) return card;
+  const std::shared_ptr<Monster_Data>& monster = it->second;
+  card->monster_data = monster;
+  card->node_Card = monster->node_monster;
+  platform::Node* n = card->node_Card.get();
+  if (n) n->SetLocalPosition(Get_MovePos(NowCardCellId));
+  const int most = monster->attribute_basedata ? monster->attribute_basedata->life : saved.life;
+  monster->nowlife = std::min(saved.life, most);
+  if (n && saved.picture.rfind("UI/Monster/", 0) == 0)
+    if (platform::Node* icon = n->Find("Image_Monstericon"))
+      if (auto* image = icon->GetComponent<platform::Image>()) image->SetSprite(saved.picture);
+  if (IBattleSliderView* bar = monster->Get_BattleSlider()) bar->Init_Slider(most, monster->nowlife);
+  // A wounded monster shows its bar, as it did when it was hit.
+  if (monster->nowlife < most)
+    if (platform::Node* bar = monster->node_battle_Slider.get()) bar->SetActive(true);
+  if (monster->nowlife <= 0) FadeFallen(n);
+  return card;
+}
+
+bool sBattleCard_Logic::Restore(const Board_Save::Board& saved) {
+  const auto& dungeons = Battle_Manager::dungeon_manager;
+  if (!BattleCardList.empty() || !dungeons || !Battle_Manager::monster_manager) return false;
+  if (saved.dungeon != dungeons->nowdungeon || saved.record != dungeons->maxdungeon) return false;
+  const std::size_t count = saved.cards.size();
+  if (count == 0 || count > static_cast<std::size_t>(3 * maxCard) || count % static_cast<std::size_t>(maxCard) != 0)
+    return false;
+  for (const Board_Save::Card& card : saved.cards)
+    if (!Fits(card)) return false;
+  // Rows still to come are missing at the bottom: the cards sit in the rows above.
+  const int first = 3 * maxCard - static_cast<int>(count) + 1;
+  IsWave = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    NowCardCellId = first + static_cast<int>(i);
+    BattleCardList.push_back(Restore_Card(saved.cards[i]));
+  }
+  NowCardCellId = 0;
+  Load = saved.load;
+  NowClickType = saved.clickType;
+  BossCard = saved.bossCard;
+  isBossDungeon = saved.bossDungeon;
+  platform::Log::Info("sBattleCard_Logic: the board of layer " + std::to_string(saved.dungeon % 100000) +
+                      " is back as it was left");
+  if (static_cast<int>(count) < 3 * maxCard) Create_NextCard();
+  return true;
 }

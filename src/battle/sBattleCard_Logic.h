@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Board_Save.h"
 #include "battle/Card_Data.h"
 #include "battle/IBattleCardView.h"
 #include "platform/Behaviour.h"
@@ -107,6 +108,13 @@ class sBattleCard_Logic : public platform::Behaviour, public IBattleCardView {
   // True between the end of a row and the deal of the next one.
   bool IsNextRowPending() const { return nextRowPending_; }
 
+  // The board as it stands, for the file beside the save.
+  Board_Save::Board Capture() const;
+  // Puts a saved board back when it belongs to the current layer and record
+  // and every card fits the tables; false (nothing changed) otherwise. A
+  // board saved between a row's end and the next deal gets that deal now.
+  bool Restore(const Board_Save::Board& saved);
+
  private:
   platform::Routine NextCardAfterDelay();
   platform::Node* Board() const;
@@ -114,7 +122,17 @@ class sBattleCard_Logic : public platform::Behaviour, public IBattleCardView {
   // Marks an event card taken (faded, no more taps); false when it already was.
   bool Take(const std::shared_ptr<Card_Data>& card);
 
+  // The click listener of an event card, by its kind.
+  void Listen(const std::shared_ptr<Card_Data>& card);
+  // Whether a saved card can be put back as it was.
+  bool Fits(const Board_Save::Card& card) const;
+  std::shared_ptr<Card_Data> Restore_Card(const Board_Save::Card& saved);
+
   platform::RoutineHandle nextRow_;
+  // The first deal of a run may resume the saved board; later deals (after
+  // a defeat) never do.
+  bool firstDeal_ = true;
+  int writer_ = 0;
   bool nextRowPending_ = false;
   // Event cards get unique node names so their tweens never share an id.
   int eventSerial_ = 0;

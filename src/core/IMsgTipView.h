@@ -16,6 +16,11 @@ class IMsgTipView {
   // critical one) or, with dodge 1, a miss; and a heal.
   virtual void Damage_Tips(platform::Node* /*bar*/, int /*damage*/, int /*critical*/, int /*dodge*/) {}
   virtual void Recover_Tips(platform::Node* /*bar*/, int /*recoverLife*/) {}
+  // A moment that pays several things at once (a boss kill): the toasts
+  // raised between these calls are shown together, in their order, in one
+  // short banner under `title` instead of one above the other.
+  virtual void Begin_Banner(const std::string& /*title*/) {}
+  virtual void End_Banner() {}
 
   static inline IMsgTipView* instance = nullptr;
 };

@@ -100,37 +100,51 @@ std::shared_ptr<item_strengthenData> Item_Attribute::Get_itemstrengthenData(
 }
 
 void Item_Attribute::Set_IiemAttributeTotal() {
+  const auto slots = owner_ ? owner_->Player_equipList : nullptr;
+  Total_IiemAttribute = slots ? Total_Of(*slots) : std::vector<int>(AttributeCount, 0);
+  UpdateTotal_PlayerAttribute();
+}
+
+std::vector<int> Item_Attribute::Swap_Change(const std::shared_ptr<Item_Data>& _piece) const {
+  std::vector<int> change(AttributeCount, 0);
+  const auto slots = owner_ ? owner_->Player_equipList : nullptr;
+  if (!slots || !_piece || !_piece->item_basedata || _piece->item_basedata->type != Data_String::type_equip) return change;
+  Save_ItemMap swapped = *slots;
+  swapped[_piece->item_basedata->pos] = _piece;
+  const std::vector<int> now = Total_Of(*slots), then = Total_Of(swapped);
+  for (int i = 0; i < AttributeCount; ++i)
+    change[static_cast<std::size_t>(i)] = WrapAdd(then[static_cast<std::size_t>(i)], -now[static_cast<std::size_t>(i)]);
+  return change;
+}
+
+std::vector<int> Item_Attribute::Total_Of(const Save_ItemMap& slots) const {
   std::array<int, AttributeCount> strengthened{};
   std::array<int, AttributeCount> bonus{};
-  const auto slots = owner_ ? owner_->Player_equipList : nullptr;
-  if (slots) {
-    for (const auto& [pos, piece] : *slots) {
-      if (!piece || !piece->item_basedata) continue;
-      const auto level = owner_->Get_StrengthenData(piece->item_basedata->pos);
-      const int ratio = level ? level->totalratio : 0;
-      for (int i = 0; i < AttributeCount; ++i)
-        strengthened[static_cast<std::size_t>(i)] = WrapAdd(
-            strengthened[static_cast<std::size_t>(i)], WrapMul(Slot(piece->attribute_basedatalist, i), 1000 + ratio) / 1000);
-    }
-    // Percent affixes scale the finished strengthened total of all pieces.
-    for (const auto& [pos, piece] : *slots) {
-      if (!piece || !piece->list_RandomAtt_Data) continue;
-      for (const auto& [key, affix] : *piece->list_RandomAtt_Data) {
-        if (!affix || affix->rndAttPos != Data_String::type_rndAtt_BaseItem || !IsAttributeIndex(affix->rndAttId))
-          continue;
-        const auto k = static_cast<std::size_t>(affix->rndAttId);
-        if (affix->rndAttType == Data_String::type_rndPercent)
-          bonus[k] = WrapAdd(bonus[k], WrapMul(affix->rndValue, strengthened[k]) / 1000);
-        else if (affix->rndAttType == Data_String::type_rndValue)
-          bonus[k] = WrapAdd(bonus[k], affix->rndValue);
-      }
+  for (const auto& [pos, piece] : slots) {
+    if (!piece || !piece->item_basedata) continue;
+    const auto level = owner_->Get_StrengthenData(piece->item_basedata->pos);
+    const int ratio = level ? level->totalratio : 0;
+    for (int i = 0; i < AttributeCount; ++i)
+      strengthened[static_cast<std::size_t>(i)] = WrapAdd(
+          strengthened[static_cast<std::size_t>(i)], WrapMul(Slot(piece->attribute_basedatalist, i), 1000 + ratio) / 1000);
+  }
+  // Percent affixes scale the finished strengthened total of all pieces.
+  for (const auto& [pos, piece] : slots) {
+    if (!piece || !piece->list_RandomAtt_Data) continue;
+    for (const auto& [key, affix] : *piece->list_RandomAtt_Data) {
+      if (!affix || affix->rndAttPos != Data_String::type_rndAtt_BaseItem || !IsAttributeIndex(affix->rndAttId))
+        continue;
+      const auto k = static_cast<std::size_t>(affix->rndAttId);
+      if (affix->rndAttType == Data_String::type_rndPercent)
+        bonus[k] = WrapAdd(bonus[k], WrapMul(affix->rndValue, strengthened[k]) / 1000);
+      else if (affix->rndAttType == Data_String::type_rndValue)
+        bonus[k] = WrapAdd(bonus[k], affix->rndValue);
     }
   }
-  Total_IiemAttribute.assign(AttributeCount, 0);
+  std::vector<int> total(AttributeCount, 0);
   for (int i = 0; i < AttributeCount; ++i)
-    Total_IiemAttribute[static_cast<std::size_t>(i)] =
-        WrapAdd(strengthened[static_cast<std::size_t>(i)], bonus[static_cast<std::size_t>(i)]);
-  UpdateTotal_PlayerAttribute();
+    total[static_cast<std::size_t>(i)] = WrapAdd(strengthened[static_cast<std::size_t>(i)], bonus[static_cast<std::size_t>(i)]);
+  return total;
 }
 
 void Item_Attribute::Add_IiemUsedAttribute(int _kattributeType, int _value) {

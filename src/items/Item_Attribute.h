@@ -9,6 +9,7 @@
 #include "items/Item_Data.h"
 #include "items/item_strengthenData.h"
 #include "player/Attribute_BaseData.h"
+#include "save/Save_Data.h"
 
 class Item_Manager;
 
@@ -41,6 +42,12 @@ class Item_Attribute {
 
   // Recomputes Total_IiemAttribute from the slots, then the hero's totals.
   void Set_IiemAttributeTotal();
+  // What equipment in these slots adds to the hero (each slot's own
+  // strengthening, affixes); the rule Set_IiemAttributeTotal applies.
+  std::vector<int> Total_Of(const Save_ItemMap& slots) const;
+  // How the equipment totals change, attribute by attribute, when the piece
+  // takes the place of what its slot holds now (or fills it when empty).
+  std::vector<int> Swap_Change(const std::shared_ptr<Item_Data>& _piece) const;
   void Add_IiemUsedAttribute(int _kattributeType, int _value);
 
   static constexpr int AttributeCount = 9;

@@ -12,6 +12,10 @@
 
 class Item_DropManager {
  public:
+  // The drops of a treasure card and of a boss kill.
+  static constexpr int Treasure_DropId = 900000;
+  static constexpr int Boss_DropId = 900500;
+
   // Rows by drop id; groups by drop id, then group number 1..10.
   std::map<int, std::shared_ptr<Item_DropBaseData>> basedata_dropList;
   std::map<int, std::map<int, std::shared_ptr<DropData>>> data_dropList;

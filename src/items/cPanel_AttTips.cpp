@@ -9,6 +9,8 @@ void cPanel_AttTips::OnCreate() {
   if (uitool)
     if (platform::Node* list = uitool->FindChildNode("Item_AttList")) Item_AttList = list->Ref();
   On_Button("Button_Back", [this] { Button_Back(); });
+  // The summary only informs: a tap on the dimmed area closes it too.
+  On_Button("Button_Outside", [this] { Button_Back(); });
 }
 
 void cPanel_AttTips::OnEner() {

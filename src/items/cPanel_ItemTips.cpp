@@ -54,6 +54,10 @@ void cPanel_ItemTips::OnCreate() {
     Icon = RefOf(t.FindChildNode("Icon", shop));
   }
   On_Button("Button_Back", [this] { Button_Back(); });
+  // A tap on the dimmed area closes details that only inform; a purchase
+  // still needs its own buttons.
+  Button_Outside = RefOf(t.FindChildNode("Button_Outside"));
+  On_Button("Button_Outside", [this] { Button_Back(); });
   On_Button("Button_Equip", [this] { Button_Equip(); });
   On_Button("Button_TakeOff", [this] { Button_TakeOff(); });
   On_Button("Button_Upgrade", [this] { Button_Upgrade(); });
@@ -91,6 +95,7 @@ void cPanel_ItemTips::ShowItemTips(std::shared_ptr<::Item_Data> _item_Data, int 
       ItemCell = cell->Ref();
     }
 
+  SetActive(Button_Outside, _TipType != UI_StringData::tyep_ShopCellTips);
   switch (_TipType) {
     case UI_StringData::type_ItemCellTips:
       Groups(true, false, false, false, false);
@@ -125,6 +130,11 @@ void cPanel_ItemTips::ShowItemTips(std::shared_ptr<::Item_Data> _item_Data, int 
     SetText(Text_Level, LevelText());
     SetActive(Item_AttList, true);
     if (logic) logic->Show_AttList(_item_Data, Item_AttList.get(), _TipType);
+    // A piece in the bag is weighed against the one its slot holds.
+    if (_TipType == UI_StringData::type_ItemCellTips && logic) {
+      logic->Show_CompareList(_item_Data, Item_AttList.get());
+      SetText(Text_Score, Score_Compare(*_item_Data));
+    }
     SetActive(Item_RndAttList, actions);
     if (actions && logic) logic->Show_RndAttList(_item_Data, Item_RndAttList.get(), _TipType);
     SetText(Text_Pos, sItem_Logic::EquipPosName(Pos));
@@ -200,6 +210,16 @@ void cPanel_ItemTips::Updata_UpgradeValue() {
   SetText(Text_Gold, logic->Get_UpgradeCost(Pos));
   SetText(Text_Level, LevelText());
   logic->Update_PlayerStrengthenLvText(Pos);
+}
+
+std::string cPanel_ItemTips::Score_Compare(const ::Item_Data& piece) {
+  std::string text = "SCORE " + std::to_string(piece.score);
+  Item_Manager* items = Items();
+  if (!items || !items->Player_equipList || !piece.item_basedata) return text;
+  const auto worn = items->Player_equipList->find(piece.item_basedata->pos);
+  const bool occupied = worn != items->Player_equipList->end() && worn->second;
+  const std::int64_t delta = static_cast<std::int64_t>(piece.score) - (occupied ? worn->second->score : 0);
+  return text + "  " + sItem_Logic::Change_Text(delta) + (occupied ? " vs worn" : " (slot empty)");
 }
 
 std::string cPanel_ItemTips::LevelText() const {

@@ -16,6 +16,7 @@ class cPanel_ItemTips : public IPanel {
   int Pos = 0;
   std::shared_ptr<Shop_Data> Now_Shop_Data;
   platform::NodeRef ItemCell;
+  platform::NodeRef Button_Outside;
 
   platform::NodeRef Item_CellIcon, Text_Pos, Text_ItemName, Text_Level, Text_Score;
   platform::NodeRef Item_Dic, Text_Dic;
@@ -42,6 +43,8 @@ class cPanel_ItemTips : public IPanel {
   void Button_Use();
   void Button_Sell();
   void Updata_UpgradeValue();
+  // "SCORE 120  +15 vs worn": the piece's score and how it stands against the slot's.
+  static std::string Score_Compare(const ::Item_Data& piece);
 
  private:
   void Hide();

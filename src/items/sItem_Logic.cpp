@@ -233,6 +233,8 @@ void sItem_Logic::Update_EquipList(const std::shared_ptr<Item_Data>& _item_data)
   cell->SetTag(UI_StringData::Tag_EquipCell);
   cell->SetLocalPosition({0.0f, 0.0f, 0.0f});
   EquipList[pos] = cell->Ref();
+  // The slot's name is for an empty slot; under a piece it would show through its corners.
+  ui::SetActive(slotNode->Find("Text_SlotName"), false);
 }
 
 void sItem_Logic::TakeOff_EquipList(const std::shared_ptr<Item_Data>& _item_data) {
@@ -242,6 +244,8 @@ void sItem_Logic::TakeOff_EquipList(const std::shared_ptr<Item_Data>& _item_data
   if (it == EquipList.end()) return;
   if (platform::Node* cell = it->second.get()) platform::Destroy(cell);
   it->second.reset();
+  if (const auto slot = EquipPosList.find(pos); slot != EquipPosList.end())
+    if (platform::Node* slotNode = slot->second.get()) ui::SetActive(slotNode->Find("Text_SlotName"), true);
 }
 
 void sItem_Logic::Update_Grid() {
@@ -296,6 +300,33 @@ void sItem_Logic::Show_AttList(const std::shared_ptr<Item_Data>& _item_Data, pla
       text->text = std::to_string(value) + "+" + Tool::ChangeColor(1, std::to_string(scaled / 1000));
   }
   StackUnderHeader(Item_AttList);
+}
+
+std::vector<int> sItem_Logic::Show_CompareList(const std::shared_ptr<Item_Data>& _item_Data, platform::Node* Item_AttList) {
+  Item_Manager* items = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
+  if (!_item_Data || !Item_AttList || !items || !items->item_attribute) return {};
+  const std::vector<int> change = items->item_attribute->Swap_Change(_item_Data);
+  if (Item_AttList->ChildCount() > 0) SetText(Item_AttList->Child(0), "Text", "BASE  \u00B7  IF WORN");
+  for (int i = 0; i < Item_Attribute::AttributeCount && i + 1 < Item_AttList->ChildCount(); ++i) {
+    platform::Node* row = Item_AttList->Child(i + 1);
+    const int value =
+        i < static_cast<int>(_item_Data->attribute_basedatalist.size()) ? _item_Data->attribute_basedatalist[static_cast<std::size_t>(i)] : 0;
+    const int delta = change[static_cast<std::size_t>(i)];
+    // An attribute the piece lacks but whose total it changes (an affix, or
+    // what the worn piece gave) is listed too.
+    row->SetActive(value != 0 || delta != 0);
+    if (!row->ActiveSelf()) continue;
+    if (platform::Label* name = LabelOf(row->Child(0))) name->text = AttributeName(i);
+    if (platform::Label* text = LabelOf(row->Child(1))) text->text = std::to_string(value) + "  " + Change_Text(delta);
+  }
+  StackUnderHeader(Item_AttList);
+  return change;
+}
+
+std::string sItem_Logic::Change_Text(std::int64_t delta) {
+  if (delta > 0) return "<color=#63C46FFF>+" + std::to_string(delta) + "</color>";
+  if (delta < 0) return "<color=#D8473CFF>" + std::to_string(delta) + "</color>";
+  return "<color=#7C705FFF>=</color>";
 }
 
 void sItem_Logic::Show_RndAttList(const std::shared_ptr<Item_Data>& _item_Data, platform::Node* Item_RndAttList,

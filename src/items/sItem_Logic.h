@@ -3,6 +3,7 @@
 // the bag's change reports, shows the grant toasts, makes item cells for any
 // list that shows items, fills the attribute lists of the item panels, wraps
 // slot strengthening for them and opens the award tips for item lists.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,6 +85,12 @@ class sItem_Logic : public platform::Behaviour, public IItemView, public IAwardV
 
   // Names of the attribute and slot enumerations as the panels show them.
   static std::string AttributeName(int index);
+  // A bag piece against what its slot holds: each attribute the swap changes,
+  // its base value and the change to the hero's totals, marked better
+  // (green, +) or worse (red, -). Returns the changes, by attribute.
+  std::vector<int> Show_CompareList(const std::shared_ptr<Item_Data>& _item_Data, platform::Node* Item_AttList);
+  // "+15" in green, "-15" in red, "=" muted.
+  static std::string Change_Text(std::int64_t delta);
   static std::string EquipPosName(int pos);
 
  private:

@@ -89,14 +89,27 @@ Node* EventSystem::Raycast(Vec2 point) const {
 Button* EventSystem::ButtonFor(Node* hit) { return hit ? hit->GetComponentInParent<Button>() : nullptr; }
 
 Node* Tap::Target() const {
-  if (dragged || clicked || routed) return nullptr;
+  if (dragged || clicked || routed || held) return nullptr;
   Node* hit = released.get();
   if (!hit || hit != pressed.get() || !hit->ActiveInHierarchy()) return nullptr;
   return hit;
 }
 
+std::int64_t EventSystem::NowMicros() const { return processing_ ? frameEnd_ : Engine::TimeMicros(); }
+
+void EventSystem::HoldPresses(double seconds) {
+  heldUntil_ = std::max(heldUntil_, NowMicros() + Engine::ToMicros(seconds));
+}
+
+double EventSystem::HeldSeconds() const {
+  const std::int64_t left = heldUntil_ - Engine::TimeMicros();
+  return left > 0 ? static_cast<double>(left) / 1e6 : 0.0;
+}
+
 void EventSystem::ProcessFrame() {
   taps_.clear();
+  processing_ = true;
+  frameEnd_ = Engine::TimeMicros() + Engine::ToMicros(Engine::DeltaTime());
   for (const PointerEvent& e : PointerInput::Current().TakeEvents()) {
     switch (e.kind) {
       case PointerEventKind::Press: OnPress(e.position); break;
@@ -104,6 +117,7 @@ void EventSystem::ProcessFrame() {
       case PointerEventKind::Release: OnRelease(e.position); break;
     }
   }
+  processing_ = false;
 }
 
 void EventSystem::OnPress(Vec2 p) {
@@ -112,10 +126,12 @@ void EventSystem::OnPress(Vec2 p) {
   pressAt_ = last_ = p;
   pressed_.reset();
   scroll_.reset();
+  pressHeld_ = NowMicros() < heldUntil_;
   Node* hit = Raycast(p);
   pressedHit_ = hit ? hit->Ref() : NodeRef();
   if (!hit) return;
-  if (Button* b = ButtonFor(hit); b && b->interactable) pressed_ = b->node()->Ref();
+  // A held press reaches no button; it may still scroll.
+  if (Button* b = ButtonFor(hit); b && b->interactable && !pressHeld_) pressed_ = b->node()->Ref();
   if (auto* s = hit->GetComponentInParent<ScrollRect>()) scroll_ = s->node()->Ref();
 }
 
@@ -153,10 +169,13 @@ void EventSystem::OnRelease(Vec2 p) {
   tap.pressAt = pressAt_;
   tap.releaseAt = p;
   tap.dragged = wasDragging;
+  tap.held = pressHeld_;
+  pressHeld_ = false;
   pressedHit_.reset();
   if (wasDragging || !pressedNode) return;
   Button* released = ButtonFor(hit);
   if (released && released->node() == pressedNode && released->interactable && pressedNode->ActiveInHierarchy()) {
+    lastUsed_ = pressedNode->Ref();
     // Mark it first: the click may open or close a panel, and this release
     // must then route nothing else, here or later in the frame.
     tap.clicked = true;
@@ -166,10 +185,12 @@ void EventSystem::OnRelease(Vec2 p) {
 
 void EventSystem::Reset() {
   taps_.clear();
+  lastUsed_.reset();
   pressedHit_.reset();
   pressed_.reset();
   scroll_.reset();
-  down_ = dragging_ = false;
+  down_ = dragging_ = pressHeld_ = processing_ = false;
+  heldUntil_ = frameEnd_ = 0;
   dragThreshold = 12.0f;
 }
 

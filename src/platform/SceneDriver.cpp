@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
@@ -36,6 +37,33 @@ SceneDriver::Info SceneDriver::Query(std::string_view path) {
   info.centre = {at.x, at.y};
   info.size = {size.x * scale.x, size.y * scale.y};
   info.text = Text(node);
+  if (const auto* label = node->GetComponent<Label>()) {
+    info.fontSize = static_cast<float>(label->fontSize) * std::abs(scale.y);
+    info.fit = label->fit;
+    info.alignment = Label::AnchorName(label->alignment);
+  }
+  if (const auto* image = node->GetComponent<Image>()) {
+    info.sprite = image->HasSprite();
+    if (image->style.kind != StyleKind::None && image->color.a > 0.0f) {
+      info.frameRadius = image->style.cornerRadius * std::abs(scale.y);
+      info.frameBorder = image->style.borderWidth * std::abs(scale.y);
+    }
+  }
+  for (const Node* p = node->Parent(); p; p = p->Parent()) {
+    if (!p->ClipsChildren() && !p->GetComponent<ScrollRect>()) continue;
+    const Vec3 c = p->WorldPosition();
+    const Vec3 s = p->WorldScale();
+    const float hw = std::abs(p->Size().x * s.x) / 2.0f, hh = std::abs(p->Size().y * s.y) / 2.0f;
+    const Rect window{c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+    if (!info.clip) {
+      info.clip = window;
+    } else {
+      info.clip->left = std::max(info.clip->left, window.left);
+      info.clip->bottom = std::max(info.clip->bottom, window.bottom);
+      info.clip->right = std::min(info.clip->right, window.right);
+      info.clip->top = std::min(info.clip->top, window.top);
+    }
+  }
   for (const Node* child : node->Children())
     if (child->ActiveSelf()) info.children.push_back(child->Name());
   return info;

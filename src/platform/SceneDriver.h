@@ -45,6 +45,20 @@ class SceneDriver {
     Vec2 size;                          // world: the size times the world scale
     std::optional<std::string> text;    // the label's plain text, when there is a label
     std::vector<std::string> children;  // names of the children that are active themselves
+    // How the label is set (for checks that text fits): font size in world
+    // units, shrink-to-fit, alignment name. Zero size without a label.
+    float fontSize = 0.0f;
+    bool fit = false;
+    std::string alignment;
+    // A picture is drawn on the node (a sprite the manifest knows).
+    bool sprite = false;
+    // The node draws a shape (a card, cell or pill body): its corner radius
+    // and border width in world units; a negative radius without one.
+    float frameRadius = -1.0f;
+    float frameBorder = 0.0f;
+    // The window a clipping parent (a scroll view) leaves the node, world
+    // rectangle; absent when nothing clips it.
+    std::optional<Rect> clip;
   };
 
   // A path from the scene root, inactive nodes included; "//Name/below": the

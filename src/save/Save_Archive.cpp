@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Dungeon_Layer.h"
 #include "platform/JsonReader.h"
 #include "platform/Checksum.h"
 #include "platform/SaveStore.h"
@@ -121,7 +122,7 @@ Save_Archive::Checked Save_Archive::Check(std::string_view text) {
   result.stats = *stats;
   if (const auto exported = doc.find("exported"); exported != doc.end() && exported->is_string())
     result.exported = exported->get<std::string>();
-  result.layer = record.NowDungeon % 100000;
+  result.layer = Dungeon_Layer::Shown(record.NowDungeon);
   result.level = record.PlayerLevel;
   result.gold = record.Gold_L;
   return result;

@@ -130,9 +130,20 @@ void sRoot_SaveManager::SaveAll() {
   if (inPlay_) Stamp_Logout();
   // First, so the save's own write notice takes both to storage.
   Game_Statistics::Save();
+  // A copy: a writer may take itself off while it runs.
+  const auto writers = besideWriters_;
+  for (const auto& [token, writer] : writers) writer();
   if (SaveMode == 1) SaveByDic();
   else if (SaveMode == 0) Save();
 }
+
+int sRoot_SaveManager::Add_BesideWriter(std::function<void()> writer) {
+  const int token = nextWriter_++;
+  besideWriters_.emplace(token, std::move(writer));
+  return token;
+}
+
+void sRoot_SaveManager::Remove_BesideWriter(int token) { besideWriters_.erase(token); }
 
 void sRoot_SaveManager::LoadAll() {
   if (SaveMode == 1) LoadByDic();

@@ -1,6 +1,7 @@
 #pragma once
 // The save service: holds the live Save_Data, creates or loads it at start-up,
 // writes it at most once per period when saves were requested, and on quit.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,12 @@ class sRoot_SaveManager : public platform::Behaviour {
   void Close_Writes() { closed_ = true; }
   bool WritesClosed() const { return closed_; }
 
+  // A file kept beside the save and written with every save write, just
+  // before it (so the save's write notice takes both to storage). The token
+  // takes it off again.
+  int Add_BesideWriter(std::function<void()> writer);
+  void Remove_BesideWriter(int token);
+
   // The save file's store (in platform::Paths::DataFolder(), fixed when first used).
   platform::SaveStore& Store();
 
@@ -93,4 +100,6 @@ class sRoot_SaveManager : public platform::Behaviour {
   platform::RoutineHandle saver_;
   bool inPlay_ = false;
   bool closed_ = false;
+  std::map<int, std::function<void()>> besideWriters_;
+  int nextWriter_ = 1;
 };

@@ -3,15 +3,22 @@
 #include <string>
 
 #include "core/Data_String.h"
+#include "core/IAwardTipsView.h"
 #include "core/IMsgTipView.h"
 #include "core/sRoot_InitRoot.h"
+#include "items/Item_Manager.h"
+#include "items/Item_Source.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Node.h"
 #include "skills/Buff_BaseData.h"
 #include "skills/Buff_Data.h"
 #include "skills/Skill_Data.h"
 #include "talents/Talent_Manager.h"
+#include "talents/Talent_Price.h"
 #include "talents/sTalent_Logic.h"
+#include "ui/Currency_Tips.h"
+#include "ui/Named_Text.h"
 #include "ui/UI_Manager.h"
 #include "ui/View_Kit.h"
 
@@ -19,6 +26,9 @@ namespace {
 using ui::RefOf;
 using ui::SetText;
 using ui::Text;
+
+const platform::Color kInk{0.1647f, 0.1020f, 0.0314f, 1.0f};   // text.ink
+const platform::Color kMute{0.4863f, 0.4392f, 0.3725f, 1.0f};  // text.mute
 
 void RefreshMarks() {
   if (sTalent_Logic::instance) sTalent_Logic::instance->Show_AddIconToList();
@@ -42,9 +52,16 @@ void cPanel_TalentTips::OnCreate() {
   Iamge_TalentCell = RefOf(view->FindByName("Iamge_TalentCell"));
   Image_Glow = RefOf(view->FindByName("Image_Glow"));
   AwardList = RefOf(view->FindByName("AwardList"));
+  Text_DicNext = RefOf(view->FindByName("Text_DicNext"));
+  // Hidden in the template, so found by its path.
+  Text_Lock = RefOf(view->Find("Card/Text_Lock"));
+  Button_UpgradeNode = RefOf(view->FindByName("Button_Upgrade"));
   Buttons();
   Bind_Button("Button_Upgrade", [this] { Button_Upgrade(); });
   Bind_Button("Button_Back", [this] { Button_Back(); });
+  // The details inform; learning still needs its button. A tap on the
+  // dimmed area closes them as the X does.
+  Bind_Button("Button_Outside", [this] { Button_Back(); });
 }
 
 void cPanel_TalentTips::OnEner() {
@@ -78,7 +95,36 @@ void cPanel_TalentTips::Updata_TipLevel(const std::shared_ptr<Talent_Data>& tale
   std::string now = shown ? shown->description : "";
   if (talent_Data->nowLevel == 0) now += "(" + Text(15) + ")";
   SetText(Text_DicNow, now);
+  // The hint promises the next level: it is shown beside the current one.
+  const std::string next = Talent_Price::Next_Description(*talent_Data);
+  SetText(Text_DicNext, next.empty() ? "Highest level reached"
+                                     : "Level " + std::to_string(talent_Data->nowLevel + 1) + ": " + next);
+  const std::string lock = Talent_Price::Lock_Reason(*talent_Data);
+  SetText(Text_Lock, lock);
+  ui::SetActive(Text_Lock, !lock.empty());
+  // A talent the rules keep shut, or one at its top, looks it: the button is dimmed.
+  if (platform::Node* button = Button_UpgradeNode.get()) {
+    const bool open = lock.empty() && !next.empty();
+    if (auto* image = button->GetComponent<platform::Image>()) image->color.a = open ? 1.0f : 0.5f;
+    if (auto* label = ui::LabelAt(button, "Text")) label->color = open ? kInk : kMute;
+  }
   if (sTalent_Logic::instance) sTalent_Logic::instance->Update_materiale(materialsList, talent_Data);
+}
+
+void cPanel_TalentTips::Explain_Cost(int itemId, long long have, long long need) {
+  if (!IAwardTipsView::instance) return;
+  std::string title, body;
+  if (itemId == Data_String::type_Gold) {
+    title = Currency_Tips::Name(itemId);
+    body = Currency_Tips::Info(itemId);
+  } else {
+    Item_Manager* items = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
+    const auto row = items ? items->GetItemBaseData(itemId) : nullptr;
+    title = row ? row->name : "";
+    body = (row && !row->describe.empty() ? row->describe + "\n" : std::string()) + Item_Source::Sentence(itemId);
+  }
+  const std::string line = ui::Fill(ui::Named("Cost_Have"), {Talent_Price::Amount(have), Talent_Price::Amount(need)});
+  Currency_Tips::Show_Message(title, body + "\n" + line);
 }
 
 void cPanel_TalentTips::Button_Back() {
@@ -106,11 +152,15 @@ void cPanel_TalentTips::Button_Upgrade() {
       if (tips) tips->Create_DefaultToast(11, Error, std::to_string(_talent_Data->talent_basedata->needpoint));
       break;
     case 4:
-      if (tips) tips->Create_DefaultToast(25, Error, "");
+    case 5: {
+      // The message names the missing cost and how far off it is.
+      const auto costs = Talent_Price::Next_Costs(*_talent_Data);
+      const std::size_t which = code == 4 ? 0 : 1;
+      std::string missing;
+      if (which < costs.size()) missing = costs[which].name + " " + Talent_Price::Have_Need(costs[which]);
+      if (tips) tips->Create_DefaultToast(code == 4 ? 25 : 1, Error, missing);
       break;
-    case 5:
-      if (tips) tips->Create_DefaultToast(1, Error, "");
-      break;
+    }
     default:
       break;
   }

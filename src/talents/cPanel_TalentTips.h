@@ -18,6 +18,10 @@ class cPanel_TalentTips : public IPanel {
   platform::NodeRef Iamge_TalentCell;
   platform::NodeRef Image_Glow;
   platform::NodeRef AwardList;
+  // What the next level does, what keeps a locked talent shut, the button.
+  platform::NodeRef Text_DicNext;
+  platform::NodeRef Text_Lock;
+  platform::NodeRef Button_UpgradeNode;
 
   void OnCreate() override;
   // In front of its siblings.
@@ -27,4 +31,7 @@ class cPanel_TalentTips : public IPanel {
   void Updata_TipLevel(const std::shared_ptr<Talent_Data>& talent_Data, platform::Node* materialsList);
   void Button_Upgrade();
   void Button_Back();
+
+  // The message a tapped cost opens: what it is, where it comes from, have and need.
+  static void Explain_Cost(int itemId, long long have, long long need);
 };

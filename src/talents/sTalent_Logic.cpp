@@ -13,6 +13,8 @@
 #include "platform/ScrollRect.h"
 #include "save/Money.h"
 #include "talents/Talent_Manager.h"
+#include "talents/Talent_Price.h"
+#include "talents/cPanel_TalentTips.h"
 #include "ui/UI_Manager.h"
 #include "platform/Templates.h"
 
@@ -31,6 +33,9 @@ Talent_Manager* Talents() {
 }
 
 platform::Node* Child(platform::Node* cell, const char* name) { return cell ? cell->Find(name) : nullptr; }
+
+// The theme's red marks a cost the player is short of.
+std::string Short(const std::string& text) { return "<color=#D8473CFF>" + text + "</color>"; }
 
 }  // namespace
 
@@ -110,8 +115,24 @@ void sTalent_Logic::Create_SkillList() {
   // The content must have its final height before it can scroll. The list
   // opens on its first talents, the ones a new player can learn (opening at
   // its far end left them above the view, cut off and deaf to taps).
+  Update_Locks();
   platform::Layout::Apply(parent);
   if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1.0f);
+}
+
+void sTalent_Logic::Update_Locks() {
+  if (!player_talentList) return;
+  for (const auto& [id, talent] : *player_talentList) {
+    const auto cellRef = node_talentList.find(id);
+    platform::Node* cell = cellRef == node_talentList.end() ? nullptr : cellRef->second.get();
+    if (!cell || !talent || !talent->talent_basedata) continue;
+    const bool locked = Talent_Price::Locked(*talent);
+    SetActive(Child(cell, "Image_Lock"), locked);
+    SetText(Child(cell, "Image_Lock/Text_Lock"),
+            "LOCKED\n" + std::to_string(talent->talent_basedata->needpoint) + " pts");
+    if (platform::Node* icon = Child(cell, "Image_Talenticon"))
+      if (auto* image = icon->GetComponent<platform::Image>()) image->color.a = locked ? 0.35f : 1.0f;
+  }
 }
 
 bool sTalent_Logic::Show_AddIconToList() {
@@ -119,6 +140,7 @@ bool sTalent_Logic::Show_AddIconToList() {
   if (!talents || !point_talentList || !player_talentList) return false;
   const std::shared_ptr<Money>& money = sRoot_InitRoot::money;
   Item_Manager* items = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
+  Update_Locks();
   int shown = 0;
   for (const auto& [id, level] : *point_talentList) {
     const auto cellRef = node_talentList.find(id);
@@ -157,14 +179,30 @@ void sTalent_Logic::Update_materiale(platform::Node* _materList, const std::shar
   if (!_materList || !_talent_Data || !_talent_Data->talent_basedata) return;
   Item_Manager* items = sRoot_InitRoot::instance ? sRoot_InitRoot::instance->item_Manager.get() : nullptr;
   if (!items) return;
-  const Talent_BaseData& row = *_talent_Data->talent_basedata;
-  const int next = _talent_Data->nowLevel + 1;
-  const std::shared_ptr<Item_Data> price[] = {items->Create_Item_Data(row.unlockitem, next),
-                                              items->Create_Item_Data(Data_String::type_Gold, row.money * next)};
-  for (const auto& record : price) {
+  // Each cost names itself and says what is held against what is needed,
+  // a short one in red; a tap on it says where it comes from. At the top
+  // level there is no next price to show.
+  platform::Node* card = _materList->Parent();
+  const std::vector<Talent_Cost> costs = Talent_Price::Next_Costs(*_talent_Data);
+  if (card) SetText(card, "Caption_Price", costs.empty() ? "" : "Next level costs");
+  for (std::size_t k = 0; k < 2; ++k) {
+    platform::Node* row = card ? card->Find("Cost" + std::to_string(k)) : nullptr;
+    SetActive(row, k < costs.size());
+    if (k >= costs.size()) continue;
+    const Talent_Cost& cost = costs[k];
+    const auto record = items->Create_Item_Data(cost.itemId, static_cast<int>(cost.need));
     if (!record || !sItem_Logic::instance) continue;
-    if (platform::Node* cell = sItem_Logic::instance->Instantiate_ItemCell(record, _materList, false))
-      talentMaterialList.push_back(cell->Ref());
+    platform::Node* cell = sItem_Logic::instance->Instantiate_ItemCell(record, _materList, false);
+    if (!cell) continue;
+    // Shown here, not a bag cell: no router of the bag may take its taps.
+    cell->SetTag("Untagged");
+    auto* button = cell->GetComponent<platform::Button>();
+    if (!button) button = cell->AddComponent<platform::Button>();
+    button->AddListener([cost] { cPanel_TalentTips::Explain_Cost(cost.itemId, cost.have, cost.need); });
+    talentMaterialList.push_back(cell->Ref());
+    SetText(row, "Text_CostName", cost.name);
+    const std::string counts = Talent_Price::Have_Need(cost);
+    SetText(row, "Text_CostHave", cost.Short() ? Short(counts) : counts);
   }
 }
 

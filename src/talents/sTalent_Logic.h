@@ -44,6 +44,9 @@ class sTalent_Logic : public platform::Behaviour {
   // the talent tab's red dot; true when some talent can be levelled now.
   bool Show_AddIconToList();
   void Updata_TalentPoint() { Show_AddIconToList(); }
+  // A talent the rules keep shut for too few spent points looks locked and
+  // says how many it needs.
+  void Update_Locks();
   // Opens the detail panel for the talent.
   void TalentClick(int _id);
   // The next level's price (material and gold) as two item cells under _materList.

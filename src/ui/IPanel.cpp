@@ -46,6 +46,11 @@ void IPanel::ShowUpgradeTips(int, platform::Node*) {}
 void IPanel::ShowAwardTips(const std::vector<std::shared_ptr<::Item_Data>>*, const std::string&, const std::string&,
                            float) {}
 void IPanel::ShowTalentTips(std::shared_ptr<Talent_Data>) {}
+
+platform::Node* IPanel::Close_Button() const {
+  platform::Node* view = View();
+  return view ? view->Find("Card/Button_Back") : nullptr;
+}
 void IPanel::ShowAttTips() {}
 
 UI_ButtonList& IPanel::Buttons() {

@@ -63,6 +63,9 @@ class IPanel {
                              const std::string& title, const std::string& content, float closeTime);
   virtual void ShowTalentTips(std::shared_ptr<Talent_Data> talent_Data);
   virtual void ShowAttTips();
+  // The button that closes this panel (its X): what the phone's back gesture
+  // presses. Null for a panel no close button closes. "Card/Button_Back" by default.
+  virtual platform::Node* Close_Button() const;
 
   // The view, or null once it is gone.
   platform::Node* View() const { return mViewNode.get(); }

@@ -1,9 +1,12 @@
 #include "ui/UI_Manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/UI_StringData.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/Motion.h"
 #include "platform/Node.h"
@@ -119,6 +122,8 @@ void UI_Manager::ShowUI(std::string_view _UIName) {
   if (!next) return;
   Hide_activePanel();
   NowOpenIPanel = Shared(next);
+  // No hold here: a main screen is switched from the tab bar, which stays
+  // where the finger is, so a quick second tap meets the same tab.
   NowOpenIPanel->OnEner();
 }
 
@@ -132,6 +137,7 @@ void UI_Manager::Show_UILv2(std::string_view _UIName, platform::Node* _Parent) {
   IPanel* panel = Require(_UIName);
   if (!panel) return;
   NoWOpenUILv2 = Shared(panel);
+  Screen_Changed();
   if (platform::Node* view = panel->View()) {
     if (_Parent) view->SetParent(_Parent);
     view->SetActive(true);
@@ -142,6 +148,7 @@ void UI_Manager::Show_UILv2(std::string_view _UIName, platform::Node* _Parent) {
 void UI_Manager::HideUILv2(std::string_view _UIName) {
   IPanel* panel = Require(_UIName);
   NoWOpenUILv2.reset();
+  Screen_Changed();
   if (!panel) return;
   if (platform::Node* view = panel->View()) view->SetActive(false);
 }
@@ -152,6 +159,7 @@ void UI_Manager::Show_ItemTips(std::string_view _UIName, std::shared_ptr<::Item_
   IPanel* panel = Require(_UIName);
   if (!panel) return;
   NowOpenITips = Shared(panel);
+  Screen_Changed();
   panel->Item_Data = item_Data;
   if (platform::Node* view = panel->View()) view->SetActive(true);
   panel->ShowItemTips(std::move(item_Data), _TipType, std::move(shop_Data));
@@ -162,6 +170,7 @@ void UI_Manager::Show_AttTips(std::string_view _UIName) {
   IPanel* panel = Require(_UIName);
   if (!panel) return;
   NowOpenITips = Shared(panel);
+  Screen_Changed();
   if (platform::Node* view = panel->View()) view->SetActive(true);
   panel->ShowAttTips();
   panel->OnEner();
@@ -171,6 +180,7 @@ void UI_Manager::Show_TalentTips(std::string_view _UIName, std::shared_ptr<Talen
   IPanel* panel = Require(_UIName);
   if (!panel) return;
   NowOpenITips = Shared(panel);
+  Screen_Changed();
   if (platform::Node* view = panel->View()) view->SetActive(true);
   panel->ShowTalentTips(std::move(talent_Data));
   panel->OnEner();
@@ -180,6 +190,7 @@ void UI_Manager::Show_UpgradeTips(std::string_view _UIName, platform::Node* cell
   IPanel* panel = Require(_UIName);
   if (!panel) return;
   NowOpenITips = Shared(panel);
+  Screen_Changed();
   if (platform::Node* view = panel->View()) view->SetActive(true);
   panel->ShowUpgradeTips(_pos, cell);
   panel->OnEner();
@@ -191,6 +202,7 @@ void UI_Manager::Show_AwardTips(std::string_view _UIName,
   IPanel* panel = Require(_UIName);
   if (!panel) return;
   NowOpenITips = Shared(panel);
+  Screen_Changed();
   if (platform::Node* view = panel->View()) view->SetActive(true);
   panel->ShowAwardTips(_item_List, title, content, closeTime);
   panel->OnEner();
@@ -208,6 +220,7 @@ void UI_Manager::HideTips(std::string_view _UIName) {
   const std::shared_ptr<IPanel> keep = Shared(panel);
   if (platform::Node* view = panel->View()) view->SetActive(false);
   NowOpenITips.reset();
+  Screen_Changed();
   panel->OnExit();
 }
 
@@ -256,31 +269,48 @@ void UI_Manager::UIAnimation(int _AniType, platform::Node* activePanel, IPanel* 
   }
 }
 
+void UI_Manager::Screen_Changed() { platform::EventSystem::Current().HoldPresses(); }
+
 namespace {
 
-// The close button of the topmost shown panel at or under node, in draw
-// order (the last found is on top).
-void FindCloseButton(const UI_Manager& manager, platform::Node* node, platform::Node*& found) {
-  if (!node->ActiveInHierarchy()) return;
-  if (manager.Get_Panel(node->Name()) != nullptr) {
-    platform::Node* button = node->FindByName("Button_ConfirmNo");
-    if (!platform::SceneDriver::Shown(button)) button = node->FindByName("Button_Back");
-    if (platform::SceneDriver::Shown(button)) found = button;
-  }
-  for (platform::Node* child : node->Children()) FindCloseButton(manager, child, found);
+// Where a node is drawn: the sibling indexes from the root down. A node drawn
+// later (on top) has the greater key.
+std::vector<int> DrawKey(const platform::Node* node) {
+  std::vector<int> key;
+  for (; node && node->Parent(); node = node->Parent()) key.push_back(node->SiblingIndex());
+  std::reverse(key.begin(), key.end());
+  return key;
 }
 
 }  // namespace
 
-bool UI_Manager::Close_TopPanel() {
-  platform::Node* canvas = tran_Canvas.get();
-  if (!canvas) return false;
-  platform::Node* button = nullptr;
-  FindCloseButton(*this, canvas, button);
-  if (!button) return false;
-  // The press and the release reach the event system with the next frame.
-  return platform::SceneDriver([] {}).QuickTap(button);
+std::vector<IPanel*> UI_Manager::Closable_Panels() const {
+  std::vector<std::pair<std::vector<int>, IPanel*>> open;
+  for (const auto& [panelName, panel] : ui_panellist) {
+    platform::Node* view = panel->View();
+    if (!view || !view->ActiveInHierarchy()) continue;
+    // A hide still scaling away is closed already.
+    if (view->LocalScale().x <= 0.0f) continue;
+    platform::Node* close = panel->Close_Button();
+    if (close && close->ActiveInHierarchy()) open.emplace_back(DrawKey(view), panel.get());
+  }
+  std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<IPanel*> panels;
+  for (const auto& [key, panel] : open) panels.push_back(panel);
+  return panels;
 }
+
+bool UI_Manager::Back() {
+  const std::vector<IPanel*> open = Closable_Panels();
+  if (open.empty()) return false;
+  platform::Node* close = open.back()->Close_Button();
+  auto* button = close ? close->GetComponent<platform::Button>() : nullptr;
+  if (!button || !button->interactable) return false;
+  button->Click();
+  return true;
+}
+
+int UI_Manager::Back_Depth() const { return static_cast<int>(Closable_Panels().size()); }
 
 IPanel* UI_Manager::Get_Panel(std::string_view _UIName) const {
   const auto it = ui_panellist.find(_UIName);

@@ -71,12 +71,14 @@ class UI_Manager : public IGameDataChange, public IAwardTipsView {
   // panels that ask for it); 0.2 s each.
   void UIAnimation(int _AniType, platform::Node* activePanel, IPanel* panel);
 
-  // Back (Escape on a keyboard): the topmost shown panel that has a close
-  // button is closed by a tap on that button through the pointer input, so
-  // it closes exactly as its X does, with the X's guards (an award panel's
-  // close delay). A confirmation inside a panel is answered "no" first.
-  // False when no such panel is shown (nothing happens).
-  bool Close_TopPanel();
+  // The phone's back gesture (and any other "close what is on top" key): the
+  // open panel drawn on top is closed by pressing its close button, so it
+  // closes exactly as its X does, with the same sound and the same rules (a
+  // close button that does not answer yet refuses). False when nothing
+  // closable is open or the press was refused.
+  bool Back();
+  // The open panels a close button would close (what back can still close).
+  int Back_Depth() const;
 
   // The registered panel of that name, or null.
   IPanel* Get_Panel(std::string_view _UIName) const;
@@ -91,4 +93,9 @@ class UI_Manager : public IGameDataChange, public IAwardTipsView {
   // A panel registered under that name, or null with an error log.
   IPanel* Require(std::string_view _UIName) const;
   std::shared_ptr<IPanel> Shared(IPanel* panel) const;
+  // Open panels with a close button, bottom first (draw order).
+  std::vector<IPanel*> Closable_Panels() const;
+  // A popup (second-level or tips panel) opened or closed: a press that
+  // lands right after routes nothing.
+  static void Screen_Changed();
 };

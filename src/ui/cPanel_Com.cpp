@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "save/Money.h"
 #include "save/sRoot_SaveManager.h"
+#include "ui/Currency_Tips.h"
 #include "ui/Game_Settings.h"
 #include "ui/Tool.h"
 #include "ui/UI_Manager.h"
@@ -50,6 +51,11 @@ void cPanel_Com::OnCreate() {
   Update_GameValue(Data_String::type_Gem);
   Update_GameValue(Data_String::type_TalentPoint);
   Btn_AddListener();
+  // A tapped counter says what it counts, where it comes from and what it buys
+  // (each pill holds a touch area of full size over it).
+  Bind_Button("Button_Gold", [] { Currency_Tips::Show(Data_String::type_Gold); });
+  Bind_Button("Button_Gem", [] { Currency_Tips::Show(Data_String::type_Gem); });
+  Bind_Button("Button_Talent", [] { Currency_Tips::Show(Data_String::type_TalentPoint); });
   btn_Click(static_cast<int>(btn_ComPanel::Panel_Battle));
 }
 

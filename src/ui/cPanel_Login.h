@@ -15,8 +15,8 @@ class cPanel_Login : public IPanel {
   // Builds the main panels (the login panel hides), then logs in once.
   void Button_OpenMainPanel();
 
-  // The app's version text.
-  static constexpr const char* AppVersion = "1.0.0";
+  // The app's version text: the package's version, handed in by the build.
+  static constexpr const char* AppVersion = GAME_VERSION;
 
  private:
   bool loggedIn_ = false;

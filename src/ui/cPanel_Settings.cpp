@@ -64,6 +64,14 @@ void cPanel_Settings::OnCreate() {
   Wire("Card/Page_Backups/Panel_Confirm/Button_ConfirmNo", [this] { Button_CancelRestore(); });
 }
 
+platform::Node* cPanel_Settings::Close_Button() const {
+  platform::Node* view = View();
+  if (!view) return nullptr;
+  platform::Node* no = view->Find("Card/Page_Backups/Panel_Confirm/Button_ConfirmNo");
+  if (no && no->ActiveInHierarchy()) return no;
+  return view->Find("Card/Button_Back");
+}
+
 void cPanel_Settings::OnEner() {
   IPanel::OnEner();
   Status("");

@@ -21,6 +21,8 @@ class cPanel_Settings : public IPanel {
   // The base entry, then the settings page, every label current.
   void OnEner() override;
   void OnExit() override {}
+  // Back first answers an open restore question with No, then closes.
+  platform::Node* Close_Button() const override;
 
   void Show_Page(int page);
   void Button_Sound();

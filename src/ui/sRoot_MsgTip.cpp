@@ -1,19 +1,24 @@
 #include "ui/sRoot_MsgTip.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/ISoundView.h"
 #include "core/sRoot_LanguageConfig.h"
 #include "platform/Color.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/Routine.h"
 #include "platform/Templates.h"
 #include "platform/Tween.h"
+#include "platform/Tweens.h"
 #include "ui/Tool.h"
 
 sRoot_MsgTip* sRoot_MsgTip::instance = nullptr;
@@ -157,20 +162,87 @@ platform::Node* sRoot_MsgTip::MakeToast(platform::Node* parent, int tipid, const
   return toast;
 }
 
+namespace {
+
+constexpr float Step = 90.0f;
+
+struct Box {
+  float left, right, bottom, top;
+  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+Box WorldBox(const platform::Node* node) {
+  const platform::Vec3 c = node->WorldPosition();
+  const platform::Vec3 s = node->WorldScale();
+  const float hw = node->Size().x * s.x / 2.0f, hh = node->Size().y * s.y / 2.0f;
+  return {c.x - hw, c.x + hw, c.y - hh, c.y + hh};
+}
+
+// What a toast must never cover: the hero's name and life while the battle
+// shows, and the control the player just used.
+std::vector<Box> KeepClear() {
+  std::vector<Box> boxes;
+  // The hero's card sits on the battle screen, named after its battle id, 1.
+  if (platform::Node* battle = platform::Node::FindInScene("//Panel_Battle"))
+    for (platform::Node* child : battle->Children())
+      if (child->Name() == "1" && child->ActiveInHierarchy()) boxes.push_back(WorldBox(child));
+  if (platform::Node* used = platform::EventSystem::Current().LastUsed())
+    if (used->ActiveInHierarchy()) boxes.push_back(WorldBox(used));
+  return boxes;
+}
+
+platform::Label* MessageLabel(platform::Node* toast) {
+  if (!toast) return nullptr;
+  for (int i = 0; i < toast->ChildCount(); ++i) {
+    platform::Node* child = toast->Child(i);
+    if (!child->ActiveSelf()) continue;
+    if (platform::Node* message = child->Find("Text_Message")) return message->GetComponent<platform::Label>();
+  }
+  return nullptr;
+}
+
+std::string Counted(const std::string& text, int count) {
+  return count > 1 ? text + "  <color=#E8B64CFF>x" + std::to_string(count) + "</color>" : text;
+}
+
+}  // namespace
+
 void sRoot_MsgTip::Create_DefaultToast(int _lanuageid, int tipid, const std::string& _strConent) {
   std::string text;
   if (sRoot_LanguageConfig::instance)
     if (auto words = sRoot_LanguageConfig::instance->Get_LanuageStr(_lanuageid)) text = *words;
   text += Tool::ChangeColor(1, _strConent);
-  platform::Node* parent = UiTip.get();
-  if (!parent) return;
-  if (platform::Node* toast = MakeToast(parent, tipid, text, nullptr)) Toats_Stack(toast, 1500);
+  Show_Toast(tipid, text, 1500);
 }
 
 void sRoot_MsgTip::Create_TextToast(const std::string& text, int tipid, int milliseconds) {
+  Show_Toast(tipid, text, milliseconds);
+}
+
+void sRoot_MsgTip::Show_Toast(int tipid, const std::string& text, int milliseconds) {
+  if (gathering_) {
+    bannerLines_.push_back(text);
+    return;
+  }
   platform::Node* parent = UiTip.get();
   if (!parent) return;
-  if (platform::Node* toast = MakeToast(parent, tipid, text, nullptr)) Toats_Stack(toast, milliseconds);
+  const std::string key = std::to_string(tipid) + "\n" + text;
+  for (Shown& s : shown_) {
+    if (s.key != key || !s.node) continue;
+    // The same message again: one toast that counts, living on from now.
+    s.count += 1;
+    s.refreshed = true;
+    s.time = std::max(s.time, milliseconds);
+    if (platform::Label* label = MessageLabel(s.node.get())) label->text = Counted(s.text, s.count);
+    return;
+  }
+  platform::Node* toast = MakeToast(parent, tipid, text, nullptr);
+  if (!toast) return;
+  Toats_Stack(toast, milliseconds);
+  if (!shown_.empty() && shown_.back().node.get() == toast) {
+    shown_.back().key = key;
+    shown_.back().text = text;
+  }
 }
 
 void sRoot_MsgTip::Create_IconToast(platform::Node* target_transform, int tipid, int _str) {
@@ -182,13 +254,48 @@ void sRoot_MsgTip::Create_IconToast(platform::Node* target_transform, int tipid,
   Toats_Stack(toast, 500);
 }
 
+int sRoot_MsgTip::Free_Slot(const platform::Node* toast) const {
+  auto taken = [this](int slot) {
+    return std::any_of(shown_.begin(), shown_.end(), [slot](const Shown& s) { return s.slot == slot && s.node; });
+  };
+  const std::vector<Box> clear = KeepClear();
+  const Box base = WorldBox(toast);
+  auto blocked = [&](int slot) {
+    Box at = base;
+    at.bottom += Step * static_cast<float>(slot);
+    at.top += Step * static_cast<float>(slot);
+    return std::any_of(clear.begin(), clear.end(), [&](const Box& b) { return b.Overlaps(at); });
+  };
+  // Places up to the top bar of the screen.
+  const float top = platform::Screen::Height() / 2.0f - platform::Screen::SafeTop() - 160.0f;
+  int last = 1;
+  while (base.top + Step * static_cast<float>(last + 1) <= top) ++last;
+  const int next = higt / static_cast<int>(Step) + 1;
+  for (int slot = next; slot <= last; ++slot)
+    if (!taken(slot) && !blocked(slot)) return slot;
+  for (int slot = 1; slot < next && slot <= last; ++slot)
+    if (!taken(slot) && !blocked(slot)) return slot;
+  for (int slot = 1; slot <= last; ++slot)
+    if (!taken(slot)) return slot;
+  return next;
+}
+
 void sRoot_MsgTip::Toats_Stack(platform::Node* toast, int time) {
   if (!toast) return;
-  tipslist.push_back(toast->Ref());
-  toast->SetName(std::to_string(TipSid));
-  higt += 90;
+  Shown entry;
+  entry.node = toast->Ref();
+  entry.time = time;
   platform::Vec3 at = toast->LocalPosition();
-  at.y += static_cast<float>(higt);
+  if (toast->Parent() && toast->Parent() == UiTip.get()) {
+    entry.slot = Free_Slot(toast);
+    at.y += Step * static_cast<float>(entry.slot);
+  } else {
+    at.y += static_cast<float>(higt + static_cast<int>(Step));
+  }
+  tipslist.push_back(toast->Ref());
+  shown_.push_back(std::move(entry));
+  toast->SetName(std::to_string(TipSid));
+  higt += static_cast<int>(Step);
   // A jump, not a glide: the toast appears at its place at once.
   toast->SetLocalPosition(at);
   TipSid += 1;
@@ -199,8 +306,67 @@ platform::Routine sRoot_MsgTip::Destroy_Totas(platform::NodeRef toast, int _time
   while (_time > 0) {
     co_await platform::Wait(0.1);
     _time -= 100;
+    for (Shown& s : shown_)
+      if (s.node == toast && s.refreshed) {
+        // Shown again meanwhile: a whole life from this step on.
+        s.refreshed = false;
+        _time = s.time;
+      }
   }
   if (platform::Node* n = toast.get()) platform::Destroy(n);
   std::erase(tipslist, toast);
-  higt -= 90;
+  std::erase_if(shown_, [&toast](const Shown& s) { return s.node == toast || !s.node; });
+  higt -= static_cast<int>(Step);
+}
+
+void sRoot_MsgTip::Begin_Banner(const std::string& title) {
+  gathering_ = true;
+  bannerTitle_ = title;
+  bannerLines_.clear();
+}
+
+void sRoot_MsgTip::End_Banner() {
+  if (!gathering_) return;
+  gathering_ = false;
+  std::vector<std::string> lines = std::move(bannerLines_);
+  bannerLines_.clear();
+  platform::Node* parent = UiTip.get();
+  if (!parent || lines.empty()) return;
+  // Two rewards a row: the banner stays low, over the layer's header rather
+  // than the board, and is gone in two seconds.
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < lines.size(); i += 2)
+    rows.push_back(i + 1 < lines.size() ? lines[i] + "     " + lines[i + 1] : lines[i]);
+  const float height = 84.0f + 50.0f * static_cast<float>(rows.size());
+  const float top = platform::Screen::Height() / 2.0f - platform::Screen::SafeTop() - 164.0f;
+  platform::Node* banner = platform::Node::Create("Toast_Banner", parent);
+  banner->SetSize({1000.0f, height});
+  banner->SetLocalPosition({0.0f, top - height / 2.0f, 0.0f});
+  auto* frame = banner->AddComponent<platform::Image>();
+  frame->raycastTarget = false;
+  frame->style.kind = platform::StyleKind::Gradient;
+  frame->style.fill = Hex("#3A2A14FF");
+  frame->style.fillEnd = Hex("#1C1726FF");
+  frame->style.cornerRadius = 28.0f;
+  frame->style.borderWidth = 4.0f;
+  frame->style.borderColor = Hex("#E8B64CFF");
+  platform::Node* title = platform::Node::Create("Text_Title", banner);
+  title->SetSize({940.0f, 56.0f});
+  title->SetLocalPosition({0.0f, height / 2.0f - 44.0f, 0.0f});
+  auto* titleLabel = title->AddComponent<platform::Label>();
+  titleLabel->text = bannerTitle_;
+  titleLabel->fontSize = 40;
+  titleLabel->color = Hex("#E8B64CFF");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    platform::Node* row = platform::Node::Create("Text_Reward" + std::to_string(i), banner);
+    row->SetSize({940.0f, 46.0f});
+    row->SetLocalPosition({0.0f, height / 2.0f - 100.0f - 50.0f * static_cast<float>(i), 0.0f});
+    auto* label = row->AddComponent<platform::Label>();
+    label->text = rows[i];
+    label->fontSize = 32;
+    label->color = Hex("#F2E8D5FF");
+  }
+  if (!platform::Motion::Reduced())
+    platform::Tweens::PunchScale(banner, {0.06f, 0.06f, 0.0f}, 0.3f, 4).SetId("Toast_Banner");
+  platform::Destroy(banner, static_cast<double>(bannerTime) / 1000.0);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The game's short-lived messages: floating combat numbers over life bars,
-// and toasts that stack 90 units apart and vanish after their life time.
+// and toasts that stack 90 units apart and vanish after their life time. A
+// toast identical to one still shown refreshes it with a count ("x5")
+// instead of stacking again; a toast never lands on another one, on the
+// hero's name and life, or on the control the player just used.
 #include <string>
 #include <vector>
 
@@ -52,6 +55,11 @@ class sRoot_MsgTip : public platform::Behaviour, public IMsgTipView {
   void Create_IconToast(platform::Node* target_transform, int tipid, int _str);
   // Puts the toast on the stack and starts its life timer of time milliseconds.
   void Toats_Stack(platform::Node* toast, int time);
+  // IMsgTipView: the toasts between these calls go into one banner.
+  void Begin_Banner(const std::string& title) override;
+  void End_Banner() override;
+  // How long a banner stays, in milliseconds.
+  int bannerTime = 2000;
   // The life timer: 0.1 s steps of 100 ms, then the toast goes.
   platform::Routine Destroy_Totas(platform::NodeRef toast, int _time);
 
@@ -66,4 +74,25 @@ class sRoot_MsgTip : public platform::Behaviour, public IMsgTipView {
   // A toast from the template under parent with child tipid shown and its text set.
   platform::Node* MakeToast(platform::Node* parent, int tipid, const std::string& text, platform::Node** shown);
   void Finish_Number(platform::Node* number, platform::Node* _transform, const std::string& id, float shake);
+  // A toast of the stack under UiTip, or its refresh when the same one is up.
+  void Show_Toast(int tipid, const std::string& text, int milliseconds);
+  // The stack place (1 = the lowest) for a new toast over the template's own
+  // position: the rules' next place, else the next one up that is free and
+  // clear of what the player must see, else any free one.
+  int Free_Slot(const platform::Node* toast) const;
+
+  struct Shown {
+    platform::NodeRef node;
+    std::string key;   // tip type and text: what makes two toasts the same
+    std::string text;
+    int count = 1;
+    int time = 0;      // life in milliseconds
+    int slot = 0;      // 0: not on the stack (an icon toast)
+    bool refreshed = false;
+  };
+  std::vector<Shown> shown_;
+  // A banner being gathered: its title and lines.
+  bool gathering_ = false;
+  std::string bannerTitle_;
+  std::vector<std::string> bannerLines_;
 };

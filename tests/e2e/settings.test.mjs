@@ -177,7 +177,7 @@ test("export, then import on a fresh profile; a broken import changes nothing; a
   await b.afterRestart();
   assert.equal(await b.layer(), layer25);
 
-  // The fresh save B had before the import is a backup (id 9000000, listed as layer 0):
+  // The fresh save B had before the import is a backup (id 9000000, listed as layer 1, as the header names it):
   // restoring it brings back the first layer.
   await b.tap("//Panel_Com/ComButtonList/Button0");
   await b.tap("//Panel_Castle/Button_Settings");
@@ -185,7 +185,7 @@ test("export, then import on a fresh profile; a broken import changes nothing; a
   let row = -1;
   for (let i = 0; i < 6 && row < 0; i++) {
     const t = await b.text(`//Panel_Settings/Card/Page_Backups/BackupList/Backup${i}/Text`);
-    if (t && / Layer 0 /.test(t) && await b.active(`//Panel_Settings/Card/Page_Backups/BackupList/Backup${i}`)) row = i;
+    if (t && / Layer 1 /.test(t) && await b.active(`//Panel_Settings/Card/Page_Backups/BackupList/Backup${i}`)) row = i;
   }
   assert.ok(row >= 0, "the fresh save is listed as a backup");
   await b.tap(`//Panel_Settings/Card/Page_Backups/BackupList/Backup${row}`);

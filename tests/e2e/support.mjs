@@ -15,15 +15,18 @@ export const chromiumArgs = ["--disable-gpu", "--disable-quic", "--no-first-run"
                              "--disable-component-update", "--disable-sync"];
 
 // The rectangle the game reports for `path` once it is shown and has stopped
-// moving (a panel pops in with a scale, and its buttons move while it grows);
-// null until then. `rect` reads window.__game.rect in the page.
+// moving (a panel pops in with a scale, and its buttons move while it grows)
+// and the game takes presses again (it holds them for a moment after a popup
+// opens or closes, as a double tap's second touch); null until then. `rect`
+// reads window.__game.rect in the page.
 export async function settledRect(page, rect, path, until) {
   let last = null;
   return until(async () => {
     const r = await rect(path);
-    const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2;
+    const held = await page.evaluate(() => (window.__game.heldUntil || 0) - performance.now());
+    const settled = r && r.active && last && Math.abs(r.x - last.x) < 2 && Math.abs(r.y - last.y) < 2 && held <= 0;
     last = r && r.active ? r : null;
-    if (!settled) await page.waitForTimeout(60);
+    if (!settled) await page.waitForTimeout(held > 0 ? Math.min(held + 10, 320) : 60);
     return settled ? r : null;
   }, "node " + path);
 }

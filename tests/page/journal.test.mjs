@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { JOURNAL_KEY, journalEntry, loadable, readJournal, reconcile } from "../../apps/web/site/js/journal.js";
+import { BOARD_KEY, JOURNAL_KEY, boardToRestore, journalEntry, loadable, readJournal, reconcile } from "../../apps/web/site/js/journal.js";
 
 const fixtures = fileURLToPath(new URL("../fixtures/saves/", import.meta.url));
 const fixture = (name) => readFileSync(fixtures + name, "utf8");
@@ -48,4 +48,16 @@ test("the newest loadable copy wins at start-up, and nothing good is lost", () =
       { source: "file", seq: 0, journalBroken: true, fileAside: null, write: null }],
   ];
   for (const [what, folder, plan] of rows) assert.deepEqual(reconcile(folder), plan, what);
+});
+
+test("the journalled board goes in place of another stored one, and only a board the game wrote", () => {
+  const board = JSON.stringify({ Board: { type: "Board", value: { dungeon: 9000004, cards: [] } } });
+  const entry = JSON.stringify({ seq: 3, text: board });
+  assert.equal(BOARD_KEY, "ninefold-descent.board-journal");
+  assert.equal(boardToRestore(entry, null), board);
+  assert.equal(boardToRestore(entry, "{}"), board);
+  assert.equal(boardToRestore(entry, board), null, "the same text is not written again");
+  for (const raw of [null, "", "{", JSON.stringify({ seq: 3 }), JSON.stringify({ seq: 3, text: "{not" }),
+                     JSON.stringify({ seq: 3, text: "[1]" })])
+    assert.equal(boardToRestore(raw, "{}"), null, String(raw));
 });

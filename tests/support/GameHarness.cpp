@@ -6,8 +6,10 @@
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Node.h"
 #include "platform/Paths.h"
+#include "platform/PointerInput.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -120,6 +122,7 @@ bool Shown(const platform::Node* node, std::string_view what, std::string_view p
 }  // namespace
 
 bool GameHarness::Tap(std::string_view path) {
+  if (const double held = platform::EventSystem::Current().HeldSeconds(); held > 0.0) Advance(held);
   platform::Node* node = Node(path);
   return Shown(node, "Tap", path) && driver_.Tap(node);
 }
@@ -127,6 +130,31 @@ bool GameHarness::Tap(std::string_view path) {
 bool GameHarness::QuickTap(std::string_view path) {
   platform::Node* node = Node(path);
   return Shown(node, "Tap", path) && driver_.QuickTap(node);
+}
+
+void GameHarness::TapAt(platform::Vec2 at, bool quick) {
+  auto& input = platform::PointerInput::Current();
+  if (!quick)
+    if (const double held = platform::EventSystem::Current().HeldSeconds(); held > 0.0) Advance(held);
+  input.Press(at);
+  if (!quick) Frame();
+  input.Release(at);
+  Frame();
+}
+
+bool GameHarness::DoubleTap(std::string_view path, double gap) {
+  platform::Node* node = Node(path);
+  if (!Shown(node, "DoubleTap", path)) return false;
+  const platform::Vec2 at = platform::SceneDriver::Centre(node);
+  auto& input = platform::PointerInput::Current();
+  input.Press(at);
+  input.Release(at);
+  Frame();
+  Advance(gap);
+  input.Press(at);
+  input.Release(at);
+  Frame();
+  return true;
 }
 
 bool GameHarness::Drag(std::string_view path, float dx, float dy) {

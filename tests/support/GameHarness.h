@@ -59,11 +59,21 @@ class GameHarness {
 
   // Presses and releases at the node's world centre, one frame each. Fails
   // the test (and returns false) when the node is missing or hidden; whether
-  // anything fires is the event system's decision, as on a device.
+  // anything fires is the event system's decision, as on a device. A player
+  // looks before tapping: when a screen has just opened or closed, game time
+  // first runs on until presses route again (EventSystem::HeldSeconds).
   bool Tap(std::string_view path);
   // Press and release at the node's centre before a single frame, as a quick
-  // touch reaches a phone page (both events arrive between two frames).
+  // touch reaches a phone page (both events arrive between two frames). It
+  // does not wait for anything.
   bool QuickTap(std::string_view path);
+  // Two quick taps at the node's centre `gap` game seconds apart, as a
+  // finger double-taps: the second lands where the first did, whatever the
+  // first one opened or closed there.
+  bool DoubleTap(std::string_view path, double gap = 0.15);
+  // A tap at a point of the canvas (world units, y up): a deliberate one, like
+  // Tap, or a quick one, like QuickTap.
+  void TapAt(platform::Vec2 at, bool quick = false);
   // Press, move by (dx, dy) in canvas units over a few frames, release.
   bool Drag(std::string_view path, float dx, float dy);
   // Game time, exactly (every wake-up at its own due time). After any frame, a

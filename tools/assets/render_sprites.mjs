@@ -250,10 +250,10 @@ export function bossSprite(n, hint = {}) {
   };
   const kind = ["rays", "runes", "rings"].includes(hint.backdrop) ? hint.backdrop : "rays";
   const under = [kind, col(mix("#FF5A40", zone.glow, 0.4)), kind === "rays" ? 0.13 : 0.2, 14];
-  const over = [badge("crown", 50, 50, 27, "#2A0A0C", second ? "#FFB08A" : "#FFD36A", pal.frame)];
+  // No crown of its own: the boss card wears the one badge, at its corner.
   const extras = [sparkle(40, 216, 9, pal.frame, 0.9), sparkle(216, 216, 9, pal.frame, 0.9)];
   return compose({ pal, glyph, frameWidth: 14, frame: hint.frame || "thorns", flip: hint.flip === 1, floor: true,
-    glyphSize: 176, glyphY: 136, under, extras, over, glowStrength: 0.6 });
+    glyphSize: 176, glyphY: 136, under, extras, glowStrength: 0.6 });
 }
 
 export function equipSprite(hint) {

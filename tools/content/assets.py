@@ -66,6 +66,22 @@ LANGUAGE += [
                             "Without that gold the row still ends and you get nothing."),
 ]
 
+# What a tapped counter or cost says: the currency's name, where it comes
+# from and what it buys.
+LANGUAGE += [
+    ("Currency_Gold", "Gold"),
+    ("Currency_Gold_Info", "Comes from every monster you beat, from every second of play (the castle's idle rate) "
+     "and from time away, up to 8 hours, and from selling equipment. Buys slot strengthening, talent levels "
+     "and the shop's gold offers."),
+    ("Currency_Gem", "Gems"),
+    ("Currency_Gem_Info", "20 from every boss, more from daily rewards, treasure and gem packs. Buy the shop's gem "
+     "offers, a shop refresh, and a talent reset (200 gems)."),
+    ("Currency_Talent", "Talent Points"),
+    ("Currency_Talent_Info", "3 at every level-up, more from treasure cards. Spent on the Talents tab: each talent "
+     "level takes points, gold and a material."),
+    ("Cost_Have", "You have {0}; the next level needs {1}."),
+]
+
 
 def config_xml():
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<ROOT>"]

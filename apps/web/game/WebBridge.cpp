@@ -13,11 +13,11 @@
 #include "platform/RenderList.h"
 #include "platform/SceneDriver.h"
 #include "platform/Semantics.h"
-#include "ui/UI_Manager.h"
 #include "core/sRoot_InitRoot.h"
 #include "rewards/Idle_Manager.h"
 #include "save/Save_Transfer.h"
 #include "save/sRoot_SaveManager.h"
+#include "ui/UI_Manager.h"
 
 std::string WebBridge::RenderJson() {
   // A panel shown during the frame is drawn where its anchors put it, not
@@ -51,11 +51,6 @@ std::string WebBridge::SemanticsJson() { return platform::Semantics::SnapshotJso
 std::string WebBridge::TakeAnnouncementsJson() {
   nlohmann::json out = platform::Semantics::TakeAnnouncements();
   return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-bool WebBridge::CloseTopPanel() {
-  auto* root = sRoot_InitRoot::instance;
-  return root && root->ui_manager && root->ui_manager->Close_TopPanel();
 }
 
 std::string WebBridge::TakeSoundsJson() {
@@ -110,6 +105,16 @@ std::string WebBridge::QueryJson(std::string_view path) {
   if (info.text) out["text"] = *info.text;
   else out["text"] = nullptr;
   out["children"] = info.children;
+  if (info.fontSize > 0.0f) {
+    out["fontSize"] = info.fontSize;
+    out["fit"] = info.fit;
+    out["alignment"] = info.alignment;
+  }
+  out["sprite"] = info.sprite;
+  if (info.frameRadius >= 0.0f) out["frame"] = {{"radius", info.frameRadius}, {"border", info.frameBorder}};
+  if (info.clip)
+    out["clip"] = {{"left", info.clip->left}, {"bottom", info.clip->bottom}, {"right", info.clip->right},
+                   {"top", info.clip->top}};
   return out.dump();
 }
 
@@ -130,4 +135,14 @@ bool WebBridge::HasProgress() {
   if (!save || !save->cDataSave) return false;
   const Save_Data fresh;
   return save->cDataSave->MaxDungeon > fresh.MaxDungeon || save->cDataSave->PlayerLevel > fresh.PlayerLevel;
+}
+
+bool WebBridge::Back() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  return root && root->ui_manager && root->ui_manager->Back();
+}
+
+int WebBridge::BackDepth() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  return root && root->ui_manager ? root->ui_manager->Back_Depth() : 0;
 }

@@ -26,8 +26,13 @@ class WebBridge {
   static std::string SemanticsJson();
   // Sentences for the live region since the last call, as a JSON array.
   static std::string TakeAnnouncementsJson();
-  // Escape or back: the top panel closes as its X closes it.
-  static bool CloseTopPanel();
+  // The phone's back gesture: the top panel closes as its X would. False
+  // when nothing closable is open (the browser's own back applies) or its
+  // close button refused.
+  static bool Back();
+  // How many open panels back can still close: the page keeps one history
+  // entry for each.
+  static int BackDepth();
   // The scene is up and a frame has been drawn.
   static bool Ready();
   // No more writes from this run: another tab took the game over.

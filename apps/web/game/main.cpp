@@ -15,6 +15,7 @@
 #include "WebBridge.h"
 #include "app/GameBoot.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/FileExchange.h"
 #include "platform/Log.h"
 #include "platform/Motion.h"
@@ -192,9 +193,6 @@ EMSCRIPTEN_KEEPALIVE void game_focus(double id) {
   if (node) platform::Semantics::Reveal(node);
 }
 
-// Escape or the back gesture: 1 when a panel's close button was tapped.
-EMSCRIPTEN_KEEPALIVE int game_back() { return started && WebBridge::CloseTopPanel() ? 1 : 0; }
-
 EMSCRIPTEN_KEEPALIVE int game_ready() { return WebBridge::Ready() ? 1 : 0; }
 
 // Another tab of the same browser plays now: nothing of this run is written
@@ -210,6 +208,18 @@ EMSCRIPTEN_KEEPALIVE void game_export() {
 
 // 1 once the save holds progress worth asking the browser to keep.
 EMSCRIPTEN_KEEPALIVE int game_has_progress() { return started && WebBridge::HasProgress() ? 1 : 0; }
+
+// The phone's back gesture (and any "close what is on top" key): 1 when the
+// top panel closed the way its X closes it, 0 when nothing closable is open
+// (the page then lets the browser's own back go) or the X refused.
+EMSCRIPTEN_KEEPALIVE int game_back() { return started && WebBridge::Back() ? 1 : 0; }
+
+// Seconds until presses route again after a popup opened or closed (0 when
+// they do): the test hook tells touch drivers when the screen takes a tap.
+EMSCRIPTEN_KEEPALIVE double game_input_held() { return started ? platform::EventSystem::Current().HeldSeconds() : 0.0; }
+
+// Open panels back can close; the page keeps one history entry each.
+EMSCRIPTEN_KEEPALIVE int game_back_depth() { return started ? WebBridge::BackDepth() : 0; }
 
 }  // extern "C"
 

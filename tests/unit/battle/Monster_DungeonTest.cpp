@@ -1,6 +1,7 @@
 // Live monsters of a dungeon row, the boss mark, kills and removal; advancing
 // and the throw-back after a defeat.
 #include "BattleWorld.h"
+#include "save/Game_Statistics.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ TEST_F(DungeonTest, AdvancingRaisesTheRecordOnlyWhenPassed) {
     EXPECT_EQ(Dungeons().nowdungeon, nextNow);
     EXPECT_EQ(Dungeons().maxdungeon, nextMax);
     EXPECT_EQ(Hero().nowlife, 505);  // healed by the recover attribute
+    // The deepest layer counts as the header names it: the id's place plus one.
+    EXPECT_EQ(Game_Statistics::Get(Stat::DeepestLayer), nextMax % 100000 + 1);
     // Both ids survive a restart.
     Restart();
     EXPECT_EQ(Dungeons().nowdungeon, nextNow);

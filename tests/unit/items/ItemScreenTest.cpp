@@ -82,12 +82,14 @@ TEST_F(ItemViewTest, TappingABagPieceShowsItsDetailAndEquipMovesItIntoTheSlot) {
   EXPECT_FALSE(h.Visible(std::string(Tips) + "/Item_EquipInfo"));
   EXPECT_FALSE(h.Visible(std::string(Tips) + "/Item_CellIcon/Text_Level"));
   EXPECT_EQ(h.Text(std::string(Tips) + "/Item_CellIcon/Text_ItemName"), "Common Copper Sword");
-  EXPECT_EQ(h.Text(std::string(Tips) + "/Item_CellIcon/Text_Score"), "SCORE " + std::to_string(sword->score));
+  // Against an empty slot the whole piece is gained.
+  EXPECT_EQ(h.Text(std::string(Tips) + "/Item_CellIcon/Text_Score"),
+            "SCORE " + std::to_string(sword->score) + "  +" + std::to_string(sword->score) + " (slot empty)");
   EXPECT_EQ(h.Text(std::string(Tips) + "/Item_CellIcon/Text_Pos"), "WEAPON");
   EXPECT_EQ(h.Text(std::string(Tips) + "/Item_ItemInfo/Status_sellPrice/Text_sellPrice"), "3K");
   // In the bag the base list has no slot bonus, even on a strengthened slot.
   (*Items().Array_PlayerStrengthen)[0] = 12;
-  EXPECT_EQ(h.Text(std::string(Tips) + "/Item_AttList/Row2/Text_Value"), "14");
+  EXPECT_EQ(h.Text(std::string(Tips) + "/Item_AttList/Row2/Text_Value"), "14  +14");
   EXPECT_EQ(h.Text(std::string(Tips) + "/Item_AttList/Row2/Text_Name"), "attack");
   EXPECT_FALSE(h.Visible(std::string(Tips) + "/Item_AttList/Row1"));
 
@@ -151,11 +153,12 @@ TEST_F(ItemViewTest, StrengtheningFromTheDetailOnceAndFiveTimes) {
   EXPECT_EQ(h.Text(worn + "/Text_sLv"), "+1");
   EXPECT_TRUE(Shown("Not enough money!").empty());
 
-  // Gold for three more levels: five attempts, three raises, two refusals with their toasts.
+  // Gold for three more levels: five attempts, three raises, two refusals in
+  // one toast that counts them.
   ASSERT_TRUE(h.Tap(std::string(Tips) + "/Item_EquipInfo/Button_UpgradeX5"));
   EXPECT_EQ((*Items().Array_PlayerStrengthen)[0], 4);
   EXPECT_EQ(Wallet().GetGold(), 0);
-  EXPECT_EQ(Shown("Not enough money!").size(), 2u);
+  EXPECT_EQ(Shown("Not enough money!"), std::vector<std::string>{"Not enough money!  x2"});
   EXPECT_EQ(h.Text(worn + "/Text_sLv"), "+4");
   EXPECT_EQ(h.Text(std::string(Tips) + "/Item_CellIcon/Text_Level"), "LV.4 [+25.00%]");
   // The panel stays open for more.
@@ -336,3 +339,43 @@ TEST_F(ItemViewTest, AClosingTapNeverOpensTheSlotBeneathIt) {
   h.Advance(0.5);
   EXPECT_FALSE(h.Visible(Item));
 }
+
+namespace {
+
+// A bag piece's details weigh it against the piece its slot holds: attribute
+// by attribute, better in green, worse in red, and the score's change.
+TEST_F(ItemViewTest, ABagPieceIsComparedWithTheWornOneAttributeByAttribute) {
+  constexpr int Fine = 101001, Epic = 101003;  // attack 17 and 24
+  // Rolled affixes left out, so the figures are the base ones.
+  auto worn = Items().AddItem(Fine, 1);
+  worn->list_RandomAtt_Data->clear();
+  Items().EquipItem(worn);
+  (*Items().Array_PlayerStrengthen)[0] = 12;  // +25 %: the slot's bonus goes with whichever piece is in it
+  Items().item_attribute->Set_IiemAttributeTotal();
+  struct Case {
+    int itemId;
+    std::string value;  // the row's text as drawn, colour tags included
+  };
+  // Epic: 24 x 1.25 = 30 against 21: +9. Common (14 -> 17): 17 against 21: -4.
+  for (const Case& c : {Case{Epic, "24  <color=#63C46FFF>+9</color>"}, Case{Sword, "14  <color=#D8473CFF>-4</color>"}}) {
+    SCOPED_TRACE(c.itemId);
+    auto piece = Items().AddItem(c.itemId, 1);
+    piece->list_RandomAtt_Data->clear();
+    h.Frame();
+    ASSERT_TRUE(h.Tap(Cell(piece)));
+    h.Advance(0.3);
+    ASSERT_TRUE(h.Visible(Tips));
+    EXPECT_EQ(h.Node(std::string(Tips) + "/Item_AttList/Row2/Text_Value")->GetComponent<platform::Label>()->text, c.value);
+    EXPECT_EQ(h.Text(std::string(Tips) + "/Item_AttList/Header/Text"), "BASE  \u00B7  IF WORN");
+    const int delta = piece->score - worn->score;
+    const std::string score = h.Text(std::string(Tips) + "/Item_CellIcon/Text_Score");
+    EXPECT_EQ(score, "SCORE " + std::to_string(piece->score) + "  " + (delta > 0 ? "+" : "") + std::to_string(delta) +
+                         " vs worn");
+    // Only what changes is listed.
+    EXPECT_FALSE(h.Visible(std::string(Tips) + "/Item_AttList/Row1"));
+    Back();
+    h.Advance(0.3);
+  }
+}
+
+}  // namespace

@@ -153,3 +153,54 @@ TEST_F(Item_AttributeTest, PermanentBonusesEnterTheSaveRecordWhenFirstChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The comparison a bag piece's details show: how the hero's equipment totals
+// move when the piece takes its slot. Worn: Sword (attack 100, flat life 7)
+// in slot 0 at level 1 (+25 %), Ring with a 5 % attack affix.
+class SwapChangeTest : public Item_AttributeTest {
+ protected:
+  void SetUp() override {
+    Item_AttributeTest::SetUp();
+    auto sword = Wear(Sword);
+    (*sword->list_RandomAtt_Data)[0] = Affix(0, 0, 7);
+    auto ring = Wear(Ring);
+    (*ring->list_RandomAtt_Data)[0] = Affix(1, 1, 50);
+    (*Items().Array_PlayerStrengthen)[0] = 1;
+    Att().Set_IiemAttributeTotal();
+  }
+};
+
+TEST_F(SwapChangeTest, TheChangeIsTheTotalsWithThePieceInItsSlotLessTheTotalsNow) {
+  // Attack now: 125 + 125 x 5 % = 131; life 7.
+  ASSERT_EQ(Attack(), 131);
+  const std::vector<int> before = Att().Total_IiemAttribute;
+  struct Case {
+    const char* what;
+    int itemId;
+    std::shared_ptr<Item_RndAttData> affix;
+    std::vector<int> change;
+  };
+  const Case cases[] = {
+      // Axe (life 20, attack 80, flat defense 12) for the sword: the slot's +25 % carries over,
+      // the ring's 5 % follows the new total, the sword's flat life goes.
+      {"a piece for the worn one", Axe, Affix(2, 0, 12), {25 - 7, (100 + 5) - 131, 12, 0, 0, 0, 0, 0, 0}},
+      // Helm (attack 60) into the empty head slot: 60 more, and 5 % of 185 is 9 where 6 was.
+      {"a piece for an empty slot", Helm, nullptr, {0, 60 + 3, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto piece = Items().AddItem(c.itemId, 1);
+    piece->list_RandomAtt_Data->clear();
+    if (c.affix) (*piece->list_RandomAtt_Data)[0] = c.affix;
+    EXPECT_EQ(Att().Swap_Change(piece), c.change);
+    // Asking changes nothing worn.
+    EXPECT_EQ(Att().Total_IiemAttribute, before);
+    EXPECT_EQ(Slots().at(1), nullptr);
+  }
+  // Something that is not equipment changes nothing.
+  EXPECT_EQ(Att().Swap_Change(Items().AddItem(Herb, 1)), std::vector<int>(9, 0));
+}
+
+}  // namespace

@@ -65,7 +65,7 @@ class SaveOwnership : public testing::Test {
     ASSERT_TRUE(game.Tap(kSettingsButton));
     ASSERT_TRUE(game.Visible("//Panel_Settings/Card/Page_Settings"));
   }
-  // A game at layer 36 (shown as the id modulo 100000), level 12, with 4,321,000 gold and two potions-like items in the bag.
+  // A game at id 9000036 (layer 37, as the battle header names it), level 12, with 4,321,000 gold and two potions-like items in the bag.
   void MakeProgress(GameHarness& game) {
     Save_Data& record = Record();
     record.NowDungeon = 9000036;
@@ -158,7 +158,7 @@ TEST_F(SaveOwnership, ExportThenImportOnAFreshGameBringsEverythingOver) {
   ASSERT_TRUE(fresh.Boot());
   LoginAndOpenSettings(fresh);
   const std::string answer = ImportByTap(fresh, exported);
-  EXPECT_NE(answer.find("layer 36, level 12"), std::string::npos) << answer;
+  EXPECT_NE(answer.find("layer 37, level 12"), std::string::npos) << answer;
   ASSERT_EQ(fresh.Restarts(), 1);
   // The fresh game's own save was kept as a backup before it was replaced.
   const auto backups = Save_Transfer::List_Backups();
@@ -248,15 +248,19 @@ TEST_F(SaveOwnership, ARestoreBringsBackAnOlderLayerAfterAConfirmation) {
   ASSERT_TRUE(game.Boot());
   ASSERT_TRUE(game.Tap(kLogin));
   Record().NowDungeon = 9000009;
-  ASSERT_TRUE(game.Restart());  // this session starts with layer 9 kept as a backup
+  ASSERT_TRUE(game.Restart());  // this session starts with the save of 9000009 kept as a backup
   ASSERT_TRUE(game.Tap(kLogin));
+  // The backups name a layer as the battle header does for the same save.
+  const std::string header = game.Text("//Panel_Battle/DungeonDic/Text_DungeonDic");
+  ASSERT_GE(header.size(), 3u);
+  EXPECT_EQ(header.substr(header.size() - 3), ":10") << header;
   Record().NowDungeon = 9000029;
   sRoot_SaveManager::instance->Save_SaveData();
   ASSERT_TRUE(game.Tap(kCastleTab));
   ASSERT_TRUE(game.Tap(kSettingsButton));
   ASSERT_TRUE(game.Tap("//Panel_Settings/Card/Tab_Backups"));
   const std::string row = "//Panel_Settings/Card/Page_Backups/BackupList/Backup0";
-  EXPECT_NE(game.Text(row + "/Text").find("Layer 9   Lv 1"), std::string::npos) << game.Text(row + "/Text");
+  EXPECT_NE(game.Text(row + "/Text").find("Layer 10   Lv 1"), std::string::npos) << game.Text(row + "/Text");
   ASSERT_TRUE(game.Tap(row));
   // Nothing happens before the confirmation.
   EXPECT_EQ(Record().NowDungeon, 9000029);
@@ -266,7 +270,7 @@ TEST_F(SaveOwnership, ARestoreBringsBackAnOlderLayerAfterAConfirmation) {
   EXPECT_EQ(Record().NowDungeon, 9000009);
   // The save it replaced is one of the backups now.
   const auto backups = Save_Transfer::List_Backups();
-  EXPECT_TRUE(std::any_of(backups.begin(), backups.end(), [](const auto& b) { return b.layer == 29; }));
+  EXPECT_TRUE(std::any_of(backups.begin(), backups.end(), [](const auto& b) { return b.layer == 30; }));
 }
 
 TEST_F(SaveOwnership, AStartUpWithTheSaveAndItsBakUnreadableRestoresTheNewestBackup) {

@@ -88,7 +88,7 @@ TEST_F(TalentScreenTest, TheMarkCanShowWhileTheUpgradeIsRefusedForGold) {
   EXPECT_EQ(h.Text(kCell + "/Text_point"), "1/30");
   ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
   EXPECT_EQ(Talents().player_talentList.at(kId)->nowLevel, 1);
-  EXPECT_EQ(Toasts().back(), "Not enough money!");
+  EXPECT_EQ(Toasts().back(), "Not enough money!Gold 40,000 / 80,000");
 }
 
 TEST_F(TalentScreenTest, TheDetailShowsTheLevelOneBuffAsUnactivatedAndTheNextPrice) {
@@ -153,8 +153,9 @@ TEST_P(TalentToastTest, ARefusedUpgradeSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Codes, TalentToastTest,
                          ::testing::Values(RefusalToast{29, 5, 100000, 1, "Total talent points required: 30"},
                                            RefusalToast{30, 0, 100000, 1, "Insufficient talent points!"},
-                                           RefusalToast{30, 5, 39999, 1, "Not enough money!"},
-                                           RefusalToast{30, 5, 100000, 0, "Materials not enough！"}));
+                                           // The refusal names what is missing, with have and need.
+                                           RefusalToast{30, 5, 39999, 1, "Not enough money!Gold 39,999 / 40,000"},
+                                           RefusalToast{30, 5, 100000, 0, "Materials not enough！Ember Shard 0 / 1"}));
 
 TEST_F(TalentScreenTest, TheResetButtonNeedsTwoHundredGems) {
   Open(h, 1);
@@ -216,14 +217,15 @@ bool Overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-// Five quick refused upgrades stack five toasts: none may cover the words the
-// player is reading on the talent's detail.
+// Five quick refused upgrades make one toast that counts them: it may not
+// cover the words the player is reading on the talent's detail.
 TEST_F(TalentScreenTest, AStackOfToastsLeavesTheDescriptionReadable) {
   Talents().ResidueTalentPoint = 0;
   Open(h, 1);
   OpenDetail();
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(h.Tap(std::string(kTalentTips) + "/Card/Button_Upgrade"));
-  ASSERT_EQ(Toasts().size(), 5u);
+  ASSERT_EQ(Toasts().size(), 1u);
+  EXPECT_NE(Toasts()[0].find("x5"), std::string::npos) << Toasts()[0];
   platform::Layout::Apply(platform::Engine::Root());
   for (const platform::NodeRef& toast : sRoot_MsgTip::instance->tipslist) {
     for (const char* part : {"Text_Name", "Text_DicNow", "Text_TotalDic", "Caption_Price", "Text_point"}) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "core/UI_StringData.h"
 #include "core/sRoot_InitRoot.h"
 #include "rewards/Idle_Manager.h"
@@ -51,6 +54,14 @@ class MainScreens : public UiTest {
   std::unique_ptr<sRoot_InitRoot> root;
   std::map<std::string, CountingPanel*> others;
 };
+
+// The login's version and the package's version are one number.
+TEST(AppVersion, IsThePackageVersion) {
+  std::ifstream file(std::string(GAME_RESOURCE_DIR) + "/../package.json");
+  ASSERT_TRUE(file);
+  const auto package = nlohmann::json::parse(file);
+  EXPECT_EQ(package.at("version").get<std::string>(), cPanel_Login::AppVersion);
+}
 
 TEST_F(MainScreens, LoginShowsTheVersionAndItsButtonBuildsTheGame) {
   platform::Node* login = Find("Canvas/UI_Dynamic/Panel_Login");

@@ -34,7 +34,7 @@ class MsgTip : public UiTest {
 };
 
 TEST_F(MsgTip, ToastsStackBy90AndTheNextAfterThemStartsAt90Again) {
-  for (int i = 0; i < 3; ++i) msgTip->Create_DefaultToast(14, Data_String::TipType_Default, "5");
+  for (int i = 0; i < 3; ++i) msgTip->Create_DefaultToast(14, Data_String::TipType_Default, std::to_string(5 + i));
   const auto toasts = Toasts();
   ASSERT_EQ(toasts.size(), 3u);
   for (int i = 0; i < 3; ++i) {
@@ -63,8 +63,13 @@ TEST_F(MsgTip, ShownToastsStayPutWhenAnOlderOneGoes) {
   Advance(0.5);  // the first one vanishes
   ASSERT_EQ(msgTip->tipslist.size(), 1u);
   EXPECT_FLOAT_EQ(Toasts()[0]->LocalPosition().y, TemplateY() + 180.0f);
+  // The lowered height would put it on the second: it takes the next place up.
   msgTip->Create_DefaultToast(14, 0, "3");
-  EXPECT_FLOAT_EQ(Toasts()[1]->LocalPosition().y, TemplateY() + 180.0f);  // next uses the lowered height
+  EXPECT_FLOAT_EQ(Toasts()[1]->LocalPosition().y, TemplateY() + 270.0f);
+  // Once a lower place is free again, the next one after those takes it.
+  Advance(1.0);  // the second goes
+  msgTip->Create_DefaultToast(14, 0, "4");
+  EXPECT_FLOAT_EQ(Toasts()[1]->LocalPosition().y, TemplateY() + 180.0f);
 }
 
 TEST_F(MsgTip, ToastTextAndStyleByTipType) {

@@ -180,7 +180,8 @@ TEST_P(ScreenShape, EveryMainPanelFitsBetweenTheBars) {
     ASSERT_TRUE(h.Visible(p.panel));
     ExpectLaidOut(p.panel, Band());
     EXPECT_GE(ExpectReachable(p.panel), 1);
-    EXPECT_EQ(ExpectReachable(kCom), 5);
+    // The five tabs and the three counters.
+    EXPECT_EQ(ExpectReachable(kCom), 8);
   }
 }
 

@@ -124,15 +124,15 @@ TEST_F(SemanticLayer, UsingAControlIsATapWithTheRulesOfATap) {
   h.Advance(0.2);
   EXPECT_EQ(fight->monster->nowlife, covered);
 
-  // Back before the close delay is over does what the X does then: nothing.
-  EXPECT_TRUE(Ui().Close_TopPanel());
+  // Escape is back: before the close delay is over it does what the X does then, nothing.
+  EXPECT_FALSE(Ui().Back());
   h.Frame();
   EXPECT_TRUE(h.Visible("Canvas/UI_Tips/Panel_Tips"));
   h.Advance(1.0);
-  EXPECT_TRUE(Ui().Close_TopPanel());
+  EXPECT_TRUE(Ui().Back());
   h.Advance(0.5);
   EXPECT_FALSE(h.Visible("Canvas/UI_Tips/Panel_Tips"));
-  EXPECT_FALSE(Ui().Close_TopPanel()) << "nothing left to close";
+  EXPECT_FALSE(Ui().Back()) << "nothing left to close";
 
   // A node that is gone is not tapped.
   EXPECT_FALSE(Semantics::Activate(987654321u));

@@ -12,6 +12,7 @@
 #include "app/GameServices.h"
 #include "battle/BattleComponents.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/PointerInput.h"
@@ -93,9 +94,11 @@ class UiTest : public TestWorld {
     const platform::Vec3 p = node->WorldPosition();
     return {p.x, p.y};
   }
-  // Press and release at the node's centre (offset by dx, dy for the release).
+  // Press and release at the node's centre (offset by dx, dy for the release),
+  // once a screen that just changed takes presses again, as a player looks first.
   static void Tap(const platform::Node* node, float dx = 0.0f, float dy = 0.0f) {
     ASSERT_NE(node, nullptr);
+    if (const double held = platform::EventSystem::Current().HeldSeconds(); held > 0.0) Advance(held);
     const platform::Vec2 at = Centre(node);
     PressAt(at);
     ReleaseAt({at.x + dx, at.y + dy});

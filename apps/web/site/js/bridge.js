@@ -30,10 +30,12 @@ export function bind(module) {
     announcements: c("game_take_announcements", "string", []),
     activate: c("game_activate", "number", ["number"]),
     focus: c("game_focus", null, ["number"]),
-    back: c("game_back", "number", []),
     closeWrites: c("game_close_writes", null, []),
     exportSave: c("game_export", null, []),
     hasProgress: c("game_has_progress", "number", []),
+    back: c("game_back", "number", []),
+    backDepth: c("game_back_depth", "number", []),
+    inputHeld: c("game_input_held", "number", []),
   });
 }
 

@@ -56,3 +56,21 @@ export function reconcile({ fileText, seqText, journalRaw }) {
   plan.write = { text: entry.text, seq: entry.seq };
   return plan;
 }
+
+// The card board beside the save (Board.json) is journalled with every save
+// write too: a page ended before browser storage took the folder still comes
+// back to its fight. The game itself checks that the board belongs to the
+// save's layer, so the newest copy simply wins: the journal's, when it holds
+// a board the game wrote (a JSON object).
+export const BOARD_KEY = "ninefold-descent.board-journal";
+
+export function boardToRestore(raw, fileText) {
+  if (raw === null || raw === undefined) return null;
+  let entry;
+  try { entry = JSON.parse(raw); } catch { return null; }
+  if (!entry || typeof entry.text !== "string") return null;
+  let doc;
+  try { doc = JSON.parse(entry.text); } catch { return null; }
+  if (!doc || typeof doc !== "object" || Array.isArray(doc)) return null;
+  return entry.text === fileText ? null : entry.text;
+}

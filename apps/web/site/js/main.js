@@ -12,7 +12,8 @@
 //   tabs.js        one tab plays at a time (Web Locks, else a lease)
 //   notices.js     storage trouble and "open in another tab", told to the player
 //   loop.js        the frame loop: wake, settle, pause/resume, per-frame hooks
-//   lifecycle.js   hidden / pagehide / freeze / shown (history/back handling too)
+//   lifecycle.js   hidden / pagehide / freeze / shown
+//   back.js        the phone's back gesture: a history entry per closable panel
 //   input.js       pointer input on the canvas
 //   dialogs.js     the store confirmation and the save file exchange
 //   probe.js       the hook's scene queries (query, rect, text, active)
@@ -23,6 +24,7 @@
 // through loop.onFrame.
 import { a11yFrame, bindA11y } from "./a11y.js";
 import { bindAudio, handleSounds } from "./audio.js";
+import { bindBack, syncBack } from "./back.js";
 import { api, bind } from "./bridge.js";
 import { bindDialogs, pollFiles, pollStore, storeIsOpen } from "./dialogs.js";
 import { fail } from "./hook.js";
@@ -31,7 +33,7 @@ import { bindLayout, tellGame } from "./layout.js";
 import { bindLifecycle, stopPlaying } from "./lifecycle.js";
 import { keepAwake, onFrame, onReady, wake } from "./loop.js";
 import { bindPreferences } from "./preferences.js";
-import { bindProbe } from "./probe.js";
+import { bindProbe, probeFrame } from "./probe.js";
 import { bindNotices, showElsewhere } from "./notices.js";
 import { journalPending, openSaveFolder } from "./saves.js";
 import { preloadSprites } from "./sprites.js";
@@ -51,6 +53,7 @@ onFrame(pollStore);
 onFrame(journalPending);
 onFrame(pollFiles);
 onFrame(a11yFrame);
+onFrame(probeFrame);
 keepAwake(storeIsOpen);
 onReady(() => {
   splash.style.opacity = "0";
@@ -74,6 +77,8 @@ function startGame(module) {
       bindInput();
       bindLifecycle();
       bindA11y();
+      bindBack();
+      onFrame(syncBack);
       wake();
     }),
     elsewhere: () => showElsewhere(playHere),

@@ -14,3 +14,10 @@ export function bindProbe() {
   hook.text = (path) => { const q = hook.query(path); return q.exists ? q.text : null; };
   hook.active = (path) => { const q = hook.query(path); return !!(q.exists && q.active); };
 }
+
+// After each frame: until when (performance.now() time) the game holds
+// presses after a popup opened or closed, so a test's touch can wait as a
+// player's eyes do.
+export function probeFrame(now) {
+  hook.heldUntil = now + api.inputHeld() * 1000;
+}

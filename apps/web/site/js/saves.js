@@ -7,13 +7,15 @@
 // that is missing or fails is told to the player (notices.js), never thrown.
 import { api, runtime } from "./bridge.js";
 import { hook } from "./hook.js";
-import { JOURNAL_KEY, journalEntry, reconcile } from "./journal.js";
+import { BOARD_KEY, JOURNAL_KEY, boardToRestore, journalEntry, reconcile } from "./journal.js";
 import { tellStorage } from "./notices.js";
 
 const SAVE_DIR = "/save";
 const SAVE_FILE = SAVE_DIR + "/SaveData.json";
 // The sequence number of the newest write, kept beside the save in the same store.
 const SEQ_FILE = SAVE_DIR + "/SaveData.json.seq";
+// The card board as it was left, written by the game just before each save write.
+const BOARD_FILE = SAVE_DIR + "/Board.json";
 
 let saveSeq = 0;
 let syncing = false, syncAgain = false;
@@ -50,6 +52,15 @@ function storeJournal(seq, text) {
     else storageLost();
     return false;
   }
+}
+
+// The journalled board goes in place of an older stored one.
+function reconcileBoard(FS) {
+  let raw;
+  try { raw = localStorage.getItem(BOARD_KEY); } catch { raw = null; }
+  const text = boardToRestore(raw, readText(FS, BOARD_FILE));
+  if (text === null) return;
+  try { FS.writeFile(BOARD_FILE, text); hook.boardSource = "journal"; } catch { /* the stored one stays */ }
 }
 
 // Applies journal.js's start-up answer to the folder; returns where the save came from.
@@ -129,6 +140,11 @@ function onSaveWritten() {
   try { FS.writeFile(SEQ_FILE, String(saveSeq)); } catch { /* the journal still has it */ }
   const text = readText(FS, SAVE_FILE);
   if (text !== null) storeJournal(saveSeq, text);
+  const board = readText(FS, BOARD_FILE);
+  if (board !== null) {
+    try { localStorage.setItem(BOARD_KEY, JSON.stringify({ seq: saveSeq, text: board })); }
+    catch { hook.journalFailed = (hook.journalFailed || 0) + 1; }
+  }
   syncSaves();
   askToPersist();
 }
@@ -164,6 +180,7 @@ export function openSaveFolder(start, started) {
     try { localStorage.getItem(JOURNAL_KEY); } catch { journalWorks = false; }
     try { hook.saveSource = reconcileFolder(module.FS); }
     catch (e) { hook.saveSource = "file"; console.warn("save journal: " + e); }
+    try { reconcileBoard(module.FS); } catch (e) { console.warn("board journal: " + e); }
     module.onSaveWritten = onSaveWritten;
     // Settings and statistics are stored, not journalled.
     module.onSideFileWritten = () => syncSaves();

@@ -261,6 +261,14 @@ export function requestSync(delay = 0) {
 
 function activate(id) {
   if (!id) return;
+  // Just after a panel opened or closed the game holds presses a moment (a
+  // finger must not land on what just appeared); a key pressed then is
+  // tapped once the hold is over, on the control it was pressed on.
+  const held = (hook.heldUntil || 0) - performance.now();
+  if (held > 0) {
+    setTimeout(() => { if (elements.has(id)) activate(id); }, held + 20);
+    return;
+  }
   // A disabled control is tapped too: the game's own rules refuse it, as for a finger.
   a11y.activations++;
   api.activate(id);

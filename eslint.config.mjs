@@ -19,7 +19,7 @@ export default [
     languageOptions: { sourceType: "script", globals: { ...globals.serviceworker, __FILES__: "readonly" } },
   },
   {
-    files: ["tests/e2e/**/*.mjs", "tests/page/**/*.mjs", "tests/bench/**/*.mjs"],
+    files: ["tests/e2e/**/*.mjs", "tests/page/**/*.mjs", "tests/bench/**/*.mjs", "tests/content/**/*.mjs"],
     languageOptions: { sourceType: "module", globals: { ...globals.node, ...globals.browser } },
   },
   {

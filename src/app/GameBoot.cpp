@@ -1,5 +1,7 @@
 #include "app/GameBoot.h"
 
+#include "app/Screen_Semantics.h"
+
 #include "battle/BattleComponents.h"
 #include "app/CoreComponents.h"
 #include "items/ItemsComponents.h"
@@ -29,6 +31,7 @@ void GameBoot::RegisterComponents() {
 
 bool GameBoot::Start() {
   RegisterComponents();
+  Screen_Semantics::Install();
   return platform::Scene::Load("Scenes/Main");
 }
 

@@ -1,6 +1,8 @@
 #include "battle/sBattleCard_Logic.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -24,8 +26,10 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/Semantics.h"
 #include "platform/Slider.h"
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
@@ -407,6 +411,7 @@ platform::Routine sBattleCard_Logic::NextCardAfterDelay() {
 
 void sBattleCard_Logic::Create_NextCard() {
   nextRowPending_ = false;
+  bool dealt = false;
   // Deal only into an empty bottom row, whatever ended rows in between.
   while (static_cast<int>(BattleCardList.size()) < 3 * maxCard) {
     if (Battle_Manager::dungeon_manager) Battle_Manager::dungeon_manager->Next_Dungeon();
@@ -415,7 +420,76 @@ void sBattleCard_Logic::Create_NextCard() {
     isBossDungeon = nowsence % BossSceneStep == 0 ? 1 : 0;
     Create_WaveCard();
     Move_CardCell();
+    dealt = true;
   }
+  if (dealt) Announce_NewRow();
+}
+
+namespace {
+
+// The threat mark a monster card may carry: a node whose name starts with
+// "Threat", read as its label, or as the rest of its name.
+std::string ThreatOf(const platform::Node* card) {
+  for (const platform::Node* child : card->Children()) {
+    if (!child->ActiveInHierarchy() || child->Name().rfind("Threat", 0) != 0) continue;
+    std::string said = platform::Semantics::LabelsOf(child);
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    if (std::none_of(said.begin(), said.end(), letter)) {
+      said = child->Name().substr(6);
+      said.erase(0, said.find_first_not_of('_'));
+    }
+    if (said.empty()) continue;
+    for (char& c : said) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return said.rfind("threat", 0) == 0 ? said : "threat " + said;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string sBattleCard_Logic::Spoken_Name(const platform::Node* card) {
+  using platform::Semantics;
+  if (!card) return "";
+  std::string said;
+  const std::string monster = Semantics::TextAt(card, "Text_MonsterName");
+  if (!monster.empty()) {
+    said = monster;
+    if (Semantics::ShownAt(card, "Image_BossIcon")) Semantics::Join(said, "boss");
+    std::string level = Semantics::TextAt(card, "Lv");
+    for (char& c : level) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Semantics::Join(said, level);
+    // The life bar shows once the monster is hit; its numbers are the monster's life from the start.
+    const platform::Node* bar = card->Find("Slider_HealthBar");
+    const auto* slider = bar ? bar->GetComponent<platform::Slider>() : nullptr;
+    if (slider && slider->maxValue > 1.0f)
+      Semantics::Join(said, "life " + std::to_string(std::lround(slider->value)) + " of " +
+                                std::to_string(std::lround(slider->maxValue)));
+    Semantics::Join(said, ThreatOf(card));
+    // "Win in 3 · lose in 12" as it is said.
+    std::string forecast = Semantics::TextAt(card, "Text_Forecast");
+    for (std::size_t at; (at = forecast.find(" \u00b7 ")) != std::string::npos;) forecast.replace(at, 4, ", ");
+    Semantics::Join(said, forecast);
+    return said;
+  }
+  said = Semantics::TextAt(card, "Text_EventValue");
+  Semantics::Join(said, Semantics::TextAt(card, "Event_Text"));
+  if (Semantics::ShownAt(card, "Status_Gold"))
+    Semantics::Join(said, "costs " + Semantics::TextAt(card, "Status_Gold/Text_Gold") + " gold");
+  return said;
+}
+
+void sBattleCard_Logic::Announce_NewRow() const {
+  // What a player who cannot see the board hears of the new bottom row.
+  std::string said = Text_DungeonDic ? Text_DungeonDic->PlainText() : std::string();
+  said += said.empty() ? "New row: " : ". New row: ";
+  const std::size_t from = BattleCardList.size() >= static_cast<std::size_t>(maxCard)
+                               ? BattleCardList.size() - static_cast<std::size_t>(maxCard)
+                               : 0;
+  for (std::size_t i = from; i < BattleCardList.size(); ++i) {
+    if (i > from) said += "; ";
+    said += Spoken_Name(BattleCardList[i]->node_Card.get());
+  }
+  platform::Semantics::Announce(said);
 }
 
 void sBattleCard_Logic::Create_WaveCard() {
@@ -437,7 +511,12 @@ void sBattleCard_Logic::Move_CardCell() {
     SetButton(n, false);
     platform::NodeRef ref = n->Ref();
     std::weak_ptr<Card_Data> weak = BattleCardList[i];
-    platform::Tweens::MoveY(n, n->LocalPosition().y + MovePos, moveTime)
+    // Less motion: the cards stand in their new places at once; the slide's
+    // time still passes before they can be tapped.
+    const float to = n->LocalPosition().y + MovePos;
+    if (platform::Motion::Reduced()) n->SetLocalPosition({n->LocalPosition().x, to, n->LocalPosition().z});
+    (platform::Motion::Reduced() ? platform::Tweens::Value(0.0f, 1.0f, moveTime, [](float) {})
+                                 : platform::Tweens::MoveY(n, to, moveTime))
         .SetEase(platform::Ease::OutCubic)
         .SetId(n->Name())
         .OnComplete([ref, weak] {
@@ -452,7 +531,10 @@ void sBattleCard_Logic::RemoveAndShrink(platform::Node* node) {
   if (!node) return;
   platform::Tweens::CompleteAll(node->Name());
   platform::NodeRef ref = node->Ref();
-  platform::Tweens::Scale(node, 0.1f, DOScaleTime).SetEase(platform::Ease::InBack).OnComplete([ref] {
+  (platform::Motion::Reduced() ? platform::Tweens::Value(1.0f, 0.1f, DOScaleTime, [](float) {})
+                               : platform::Tweens::Scale(node, 0.1f, DOScaleTime))
+      .SetEase(platform::Ease::InBack)
+      .OnComplete([ref] {
     if (platform::Node* n = ref.get()) platform::Destroy(n);
   });
 }
@@ -497,8 +579,11 @@ void sBattleCard_Logic::Event_MonsterCell(const std::shared_ptr<Monster_Data>& _
   sRoot_InitRoot* root = Root();
   const std::shared_ptr<Player_Data> hero = Hero();
   const std::shared_ptr<Monster_Data> monster = _monster_Data;
-  if (platform::Node* card = monster->node_monster.get())
+  if (platform::Node* card = monster->node_monster.get(); card && !platform::Motion::Reduced()) {
+    // A punch still running lands first: started from a mid-punch size, quick taps grew or shrank the card.
+    platform::Tweens::CompleteAll(card->Name());
     platform::Tweens::PunchScale(card, {0.06f, 0.06f, 0.0f}, 0.2f, 6).SetId(card->Name());
+  }
   if (root && root->skill_manager) {
     const auto it = root->skill_manager->battle_skillList.find(HeroSkillId);
     if (it != root->skill_manager->battle_skillList.end()) {

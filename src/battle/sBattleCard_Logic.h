@@ -97,6 +97,11 @@ class sBattleCard_Logic : public platform::Behaviour, public IBattleCardView {
   // The view of an event card.
   void CreateCell(Card_Data& _card_Data);
   void Update_DungeonText();
+  // The layer and the new bottom row, for the page's live region.
+  void Announce_NewRow() const;
+  // A card as a screen reader says it: "Cellar Brute, life 165 of 165", an
+  // event card as what it does and what it costs.
+  static std::string Spoken_Name(const platform::Node* card);
   void Create_NextCard();
   void Move_CardCell();
 

@@ -9,7 +9,11 @@
 
 namespace platform {
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+namespace {
+std::uint64_t nextNodeId = 1;
+}  // namespace
+
+Node::Node(std::string name) : name_(std::move(name)), id_(nextNodeId++) {}
 
 Node::~Node() = default;
 

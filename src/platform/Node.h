@@ -6,6 +6,7 @@
 // its centre and y up; a node's position is the offset of its centre from its
 // parent's centre. Draw order is parent first, then children in sibling
 // order, so the last drawn is the topmost.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Node& operator=(const Node&) = delete;
 
   const std::string& Name() const { return name_; }
+  // A number no other node of this run has: how the page names a node it
+  // mirrors, safe against a new node made where an old one was.
+  std::uint64_t Id() const { return id_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -158,6 +162,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void AddToCounts(int layoutParts, int raycastTargets, int behaviours);
 
   std::string name_;
+  std::uint64_t id_;
   std::string tag_;
   Node* parent_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;

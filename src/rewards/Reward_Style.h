@@ -19,7 +19,7 @@ inline void Show_Disabled(platform::Node* button) {
     image->color.a = 0.5f;
   }
   for (platform::Label* label : button->GetComponentsInChildren<platform::Label>(true))
-    label->color = platform::Color::FromHex("#7C705FFF").value_or(label->color);
+    label->color = platform::Color::FromHex("#A99B85FF").value_or(label->color);
 }
 
 }  // namespace reward_style

@@ -8,7 +8,9 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
+#include "platform/SceneDriver.h"
 #include "platform/Tween.h"
 #include "platform/Templates.h"
 #include "ui/cPanel_Castle.h"
@@ -233,23 +235,25 @@ void UI_Manager::DestroyUI(IPanel* _IPanel) {
 void UI_Manager::UIAnimation(int _AniType, platform::Node* activePanel, IPanel* panel) {
   if (!activePanel) return;
   using platform::Tweens;
+  // Less motion: a panel is where it ends at once, with no slide or growth.
+  const bool still = platform::Motion::Reduced();
   switch (_AniType) {
     case UI_StringData::UIAni_ShowSidePull:
       Tweens::KillAll(AniId(activePanel));
-      activePanel->SetLocalPosition({-1080.0f, 0.0f, 0.0f});
-      Tweens::MoveX(activePanel, 0.0f, AniTime).SetEase(platform::Ease::InOutQuint).SetId(AniId(activePanel));
+      activePanel->SetLocalPosition({still ? 0.0f : -1080.0f, 0.0f, 0.0f});
+      if (!still) Tweens::MoveX(activePanel, 0.0f, AniTime).SetEase(platform::Ease::InOutQuint).SetId(AniId(activePanel));
       break;
     case UI_StringData::UIAni_ShowScale:
       Tweens::KillAll(AniId(activePanel));
-      activePanel->SetLocalScale({0.8f, 0.8f, 0.8f});
-      Tweens::Scale(activePanel, 1.0f, AniTime).SetEase(platform::Ease::OutBack).SetId(AniId(activePanel));
+      activePanel->SetLocalScale(platform::Vec3{1.0f, 1.0f, 1.0f} * (still ? 1.0f : 0.8f));
+      if (!still) Tweens::Scale(activePanel, 1.0f, AniTime).SetEase(platform::Ease::OutBack).SetId(AniId(activePanel));
       break;
     case UI_StringData::UIAni_HideScale: {
       Tweens::KillAll(AniId(activePanel));
       const platform::NodeRef view = activePanel->Ref();
       // The panel may be gone by the time the tween ends: find it again by name.
       const std::string panelName = panel ? panel->name : std::string();
-      Tweens::Scale(activePanel, 0.0f, AniTime)
+      (still ? Tweens::Value(1.0f, 0.0f, AniTime, [](float) {}) : Tweens::Scale(activePanel, 0.0f, AniTime))
           .SetEase(platform::Ease::OutQuint)
           .SetId(AniId(activePanel))
           .OnComplete([this, view, panelName] {

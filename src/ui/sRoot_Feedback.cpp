@@ -11,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Motion.h"
+#include "platform/Semantics.h"
 #include "platform/Node.h"
 #include "platform/Paths.h"
 #include "platform/Templates.h"
@@ -110,6 +111,12 @@ void sRoot_Feedback::Struck(platform::Node* card) {
 
 void sRoot_Feedback::Killed(platform::Node* card, std::int64_t gold, std::int64_t gems) {
   FinishHint();
+  // What the flying coins tell a player who sees them.
+  std::string said = platform::Semantics::TextAt(card, "Text_MonsterName");
+  said = (said.empty() ? std::string("Won") : said + " defeated");
+  if (gold > 0) said += ", +" + std::to_string(gold) + " gold";
+  if (gems > 0) said += ", +" + std::to_string(gems) + " gems";
+  platform::Semantics::Announce(said);
   if (gold > 0) FlyTo(card, "Status_Gold", "UI/Item/1", "#E8B64CFF", gold);
   if (gems > 0) FlyTo(card, "Status_Gem", "UI/Item/2", "#4DB3F0FF", gems);
 }

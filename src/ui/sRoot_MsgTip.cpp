@@ -60,7 +60,9 @@ std::string TweenId(platform::Node* lifeBar) {
 
 void PunchThenDestroy(platform::Node* node, float scale, float time, const std::string& id) {
   const platform::NodeRef ref = node->Ref();
-  platform::Tweens::PunchScale(node, platform::Vec3{1.0f, 1.0f, 1.0f} * scale, time, 1, 1.0f)
+  // Less motion: the number shows at its size for as long, then goes.
+  (platform::Motion::Reduced() ? platform::Tweens::Value(0.0f, 1.0f, time, [](float) {})
+                               : platform::Tweens::PunchScale(node, platform::Vec3{1.0f, 1.0f, 1.0f} * scale, time, 1, 1.0f))
       .SetId(id)
       .OnComplete([ref] {
         if (platform::Node* n = ref.get()) platform::Destroy(n);
@@ -103,7 +105,7 @@ void sRoot_MsgTip::Damage_Tips(platform::Node* _transform, float _Damage, int _i
       PunchThenDestroy(critical, dmg_scale, dmg_time, id);
     }
     SetNumberColor(number, Hex(ColorCritical));
-    platform::Tweens::ShakePosition(_transform, dmg_time, 10.0f, 10, 90.0f).SetId(id);
+    if (!platform::Motion::Reduced()) platform::Tweens::ShakePosition(_transform, dmg_time, 10.0f, 10, 90.0f).SetId(id);
     PlaySound("hit_" + std::to_string(4));
   }
 
@@ -140,7 +142,8 @@ void sRoot_MsgTip::Recover_Tips(platform::Node* _transform, float _Recover) {
 void sRoot_MsgTip::Finish_Number(platform::Node* number, platform::Node* _transform, const std::string& id,
                                  float shake) {
   PunchThenDestroy(number, dmg_scale, dmg_time, id);
-  platform::Tweens::ShakePosition(_transform, dmg_time, shake, 10, 90.0f).SetId(id);
+  // The life bar shakes on a hit, unless the player asked for less motion.
+  if (!platform::Motion::Reduced()) platform::Tweens::ShakePosition(_transform, dmg_time, shake, 10, 90.0f).SetId(id);
 }
 
 platform::Node* sRoot_MsgTip::MakeToast(platform::Node* parent, int tipid, const std::string& text,

@@ -1,5 +1,8 @@
 #include "WebBridge.h"
 
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Audio.h"
@@ -9,6 +12,7 @@
 #include "platform/Purchasing.h"
 #include "platform/RenderList.h"
 #include "platform/SceneDriver.h"
+#include "platform/Semantics.h"
 #include "core/sRoot_InitRoot.h"
 #include "rewards/Idle_Manager.h"
 #include "save/Save_Transfer.h"
@@ -19,7 +23,34 @@ std::string WebBridge::RenderJson() {
   // A panel shown during the frame is drawn where its anchors put it, not
   // where its template had it.
   platform::Layout::Apply(platform::Engine::Root());
-  return platform::RenderList::ToJson();
+  static std::vector<platform::DrawCommand> commands;
+  platform::RenderList::BuildInto(commands);
+  // The keyboard's place: a ring around the focused control, over everything.
+  if (const platform::Node* focused = platform::Semantics::Focused()) {
+    const platform::SceneDriver::Rect r = platform::SceneDriver::WorldRect(focused);
+    for (const auto& [grow, colour] : {std::pair{14.0f, platform::Color{0.05f, 0.04f, 0.07f, 1.0f}},
+                                       std::pair{8.0f, platform::Color{1.0f, 0.96f, 0.86f, 1.0f}}}) {
+      platform::DrawCommand ring;
+      ring.kind = platform::DrawKind::Rect;
+      ring.x = (r.left + r.right) / 2;
+      ring.y = (r.bottom + r.top) / 2;
+      ring.w = r.Width() + grow * 2;
+      ring.h = r.Height() + grow * 2;
+      ring.fill = platform::Color{0.0f, 0.0f, 0.0f, 0.0f};
+      ring.cornerRadius = 28.0f;
+      ring.borderWidth = 6.0f;
+      ring.borderColor = colour;
+      commands.push_back(std::move(ring));
+    }
+  }
+  return platform::RenderList::ToJson(commands);
+}
+
+std::string WebBridge::SemanticsJson() { return platform::Semantics::SnapshotJson(); }
+
+std::string WebBridge::TakeAnnouncementsJson() {
+  nlohmann::json out = platform::Semantics::TakeAnnouncements();
+  return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string WebBridge::TakeSoundsJson() {

@@ -22,6 +22,10 @@ class WebBridge {
   // {"exists":bool,"active":bool,"x","y","w","h" (world, canvas units),"text":label text or null,
   //  "children":[names of the children that are active themselves]}
   static std::string QueryJson(std::string_view path);
+  // The semantic layer (platform::Semantics::SnapshotJson).
+  static std::string SemanticsJson();
+  // Sentences for the live region since the last call, as a JSON array.
+  static std::string TakeAnnouncementsJson();
   // The phone's back gesture: the top panel closes as its X would. False
   // when nothing closable is open (the browser's own back applies) or its
   // close button refused.

@@ -7,6 +7,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/Resources.h"
 #include "platform/SaveStore.h"
 #include "platform/Templates.h"
+#include "platform/Semantics.h"
 #include "platform/Screen.h"
 
 namespace {
@@ -187,6 +189,33 @@ EMSCRIPTEN_KEEPALIVE const char* game_file_deliver(const char* text) {
 }
 
 EMSCRIPTEN_KEEPALIVE void game_file_cancel() { platform::FileExchange::Cancel(); }
+
+// The semantic layer the page mirrors in real elements, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* game_semantics() {
+  scratch = started ? WebBridge::SemanticsJson() : std::string("{\"items\":[],\"focus\":0}");
+  return scratch.c_str();
+}
+
+// Sentences for the page's live region, as a JSON array; taken once.
+EMSCRIPTEN_KEEPALIVE const char* game_take_announcements() {
+  scratch = started ? WebBridge::TakeAnnouncementsJson() : std::string("[]");
+  return scratch.c_str();
+}
+
+// A control of the semantic layer used from the keyboard or a screen
+// reader: a tap at its centre, routed like a finger's. 1 when it was sent.
+EMSCRIPTEN_KEEPALIVE int game_activate(double id) {
+  return started && platform::Semantics::Activate(static_cast<std::uint64_t>(id)) ? 1 : 0;
+}
+
+// The keyboard moved onto a control (0: off the game): it is scrolled into
+// view and gets the focus ring.
+EMSCRIPTEN_KEEPALIVE void game_focus(double id) {
+  if (!started) return;
+  const auto node = static_cast<std::uint64_t>(id);
+  platform::Semantics::SetFocus(node);
+  if (node) platform::Semantics::Reveal(node);
+}
 
 EMSCRIPTEN_KEEPALIVE int game_ready() { return WebBridge::Ready() ? 1 : 0; }
 

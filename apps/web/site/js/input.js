@@ -31,7 +31,15 @@ export function bindInput() {
     send(RELEASE, e);
   };
   canvas.addEventListener("pointerup", end);
-  canvas.addEventListener("pointercancel", end);
+  // The browser took the touch (a pinch zoom began): the finger is lifted
+  // far off the canvas, so nothing it was on is tapped.
+  canvas.addEventListener("pointercancel", (e) => {
+    if (e.pointerId !== active) return;
+    active = null;
+    const away = { clientX: -1e5, clientY: -1e5 };
+    send(MOVE, away);
+    send(RELEASE, away);
+  });
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   // A new shape is drawn at once.
   window.addEventListener("resize", wake);

@@ -19,9 +19,11 @@
 //   probe.js       the hook's scene queries (query, rect, text, active)
 //   loader.js      the game's download (wasm streamed, data pack) and the splash's progress
 //   worker.js      the service worker: registration, and the update offered at a calm moment
+//   a11y.js        the semantic layer over the canvas: screen reader, keyboard, live region
 //
-// A new module (an accessibility layer, say) imports what it needs and is
-// bound here; per-frame work joins through loop.onFrame.
+// A new module imports what it needs and is bound here; per-frame work joins
+// through loop.onFrame.
+import { a11yFrame, bindA11y } from "./a11y.js";
 import { bindAudio, handleSounds } from "./audio.js";
 import { bindBack, syncBack } from "./back.js";
 import { api, bind } from "./bridge.js";
@@ -52,6 +54,7 @@ onFrame(() => handleSounds(api.sounds()));
 onFrame(pollStore);
 onFrame(journalPending);
 onFrame(pollFiles);
+onFrame(a11yFrame);
 onFrame(probeFrame);
 onSaved(calmMoment);
 keepAwake(storeIsOpen);
@@ -84,6 +87,7 @@ function startGame(module) {
       play: () => openSaveFolder(() => { api.start(); started = true; }, () => {
         bindInput();
         bindLifecycle();
+        bindA11y();
         bindBack();
         onFrame(syncBack);
         wake();

@@ -155,6 +155,14 @@ def build_game(bundle_dir, stage):
     js = (bundle_dir / "game.js").read_text()
     for name in ("game.wasm", "game.data"):
         js = replace_once(js, '"%s"' % name, '"%s"' % names[name], "game.js")
+    # The packager stamps a fresh random id on the data pack at every link, so
+    # the same source would give a new game.js (and new sizes) each build: the
+    # pack's own content hash names it instead.
+    data_id = hashlib.sha256((bundle_dir / "game.data").read_bytes()).hexdigest()
+    data_id = "%s-%s-%s-%s-%s" % (data_id[:8], data_id[8:12], data_id[12:16], data_id[16:20], data_id[20:32])
+    js, stamped = re.subn(r'("?package_uuid"?\s*:\s*)"[0-9a-fA-F-]{36}"', r'\g<1>"%s"' % data_id, js)
+    if stamped != 1:
+        raise SystemExit("site build: game.js: expected one data pack id, found %d" % stamped)
     names["game.js"] = put_hashed(stage, "game.js", minify(js, "game.js").encode())
     return names
 
@@ -265,7 +273,9 @@ def main():
     # Everything but the page and the worker is final: its sizes and the version.
     listing = sorted(p.relative_to(stage).as_posix() for p in stage.rglob("*") if p.is_file())
     sizes = precompress(stage, listing)
-    version = digest_of([stage / f for f in listing] + [src / "index.html", src / "sw.js"], stage)
+    # Each file named from its own folder: the checkout's place on disk must not change the version.
+    version = hashlib.sha256((digest_of([stage / f for f in listing], stage) +
+                              digest_of([src / "index.html", src / "sw.js"], src)).encode()).hexdigest()[:16]
     build_page(src, stage, names, sizes, version)
     # The icons are the browser's, for installing; the worker need not keep them.
     cached = sorted(f for f in listing + ["index.html"] if not f.endswith(".png"))

@@ -66,12 +66,24 @@ bool sRoot_Feedback::HintDone() {
 }
 
 void sRoot_Feedback::Update() {
-  // Decided once, as soon as the board exists.
-  if (hintState_ != 0) return;
+  // Whether it is wanted is decided once, as soon as the board exists.
+  if (hintState_ == 2) return;
   platform::Node* hint = platform::Node::FindInScene(kHintPath);
   if (!hint) return;
-  hintState_ = HintDone() ? 2 : 1;
-  hint->SetActive(hintState_ == 1);
+  if (hintState_ == 0) hintState_ = HintDone() ? 2 : 1;
+  // It lies in the gap between the board and the hero's card; a short screen
+  // leaves none, and then it would cover the bottom row (the first-run guide
+  // says the same there). The hint's own place is not laid out while hidden,
+  // so the gap is measured between its neighbours.
+  bool room = true;
+  platform::Node* panel = hint->Parent();
+  platform::Node* board = panel ? panel->Find("BattleMask") : nullptr;
+  platform::Node* hero = panel ? panel->Find("CharacterPos") : nullptr;
+  if (board && hero)
+    room = (board->WorldPosition().y - board->Size().y / 2) - (hero->WorldPosition().y + hero->Size().y / 2) >=
+           hint->Size().y;
+  const bool show = hintState_ == 1 && room;
+  if (hint->ActiveSelf() != show) hint->SetActive(show);
 }
 
 void sRoot_Feedback::FinishHint() {

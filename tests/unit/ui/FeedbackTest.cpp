@@ -168,6 +168,7 @@ TEST(Feedback, ALevelUpShowsABannerUnderTheTopBarThatGoesAway) {
 
 TEST(Feedback, TheFirstFightHintShowsUntilTheFirstKillAndNeverAgain) {
   GameHarness h(4242u);
+  h.SetScreen(2337.0f);  // a 390 x 844 phone: room under the board
   StartBattle(h);
   const std::string hint = sRoot_Feedback::kHintPath;
   EXPECT_TRUE(h.Visible(hint));
@@ -206,6 +207,21 @@ TEST(Feedback, ChangesNoOutcome) {
   };
   const std::string with = play(true), without = play(false);
   EXPECT_EQ(with, without);
+}
+
+// A 16:9 screen leaves no gap under the board: the hint would lie on the
+// bottom row's cards, so it stays hidden there (the first-run guide says it).
+TEST(Feedback, TheFirstFightHintNeverCoversTheBoard) {
+  for (const float height : {1920.0f, 2337.0f, 2520.0f}) {
+    GameHarness h(4242u);
+    h.SetScreen(height);
+    StartBattle(h);
+    EXPECT_EQ(h.Visible(sRoot_Feedback::kHintPath), height > 1920.0f) << height;
+    if (!h.Visible(sRoot_Feedback::kHintPath)) continue;
+    const GameHarness::Rect hint = h.WorldRect(sRoot_Feedback::kHintPath);
+    const GameHarness::Rect board = h.WorldRect("Canvas/UI_Battle/Panel_Battle/BattleMask");
+    EXPECT_LE(hint.top, board.bottom) << height;
+  }
 }
 
 }  // namespace

@@ -4,9 +4,8 @@
 // tap on the board hands it back to the player.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, reArchive, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, reArchive } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
@@ -25,50 +24,7 @@ async function phonePage() {
   page.on("pageerror", (e) => console.error("page error:", e.message));
   await page.goto(URL);
   await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-  const g = {
-    page, context,
-    q: (p) => page.evaluate((p) => window.__game.rect(p), p),
-    text: (p) => page.evaluate((p) => window.__game.text(p), p),
-    active: (p) => page.evaluate((p) => window.__game.active(p), p),
-    query: (p) => page.evaluate((p) => window.__game.query(p), p),
-    hook: (name) => page.evaluate((n) => window.__game[n], name),
-    shot: (name) => page.screenshot({ path: path.join(ARTIFACTS, name + ".png") }),
-  };
-  g.until = async (fn, what, timeout = 10000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const v = await fn();
-      if (v) return v;
-      if (Date.now() > end) {
-        await g.shot("autofight-failure").catch(() => {});
-        throw new Error("timed out waiting for " + what);
-      }
-      await page.waitForTimeout(50);
-    }
-  };
-  g.tap = async (p) => {
-    const r = await settledRect(page, g.q, p, g.until);
-    await page.touchscreen.tap(r.x, r.y);
-    await page.waitForTimeout(80);
-  };
-  g.closeTips = async () => {
-    for (let i = 0; i < 5 && await g.active("//Panel_Tips"); i++) {
-      await page.waitForTimeout(600);
-      const back = await g.q("//Panel_Tips/Card/Button_Back");
-      if (back && back.active) await page.touchscreen.tap(back.x, back.y);
-      await page.waitForTimeout(400);
-    }
-  };
-  g.enter = async () => {
-    const end = Date.now() + 15000;
-    while (!await g.active("//Panel_Com")) {
-      if (Date.now() > end) throw new Error("timed out waiting for the common bar");
-      if (await g.active("//Panel_Login/Button_OpenMainPanel")) await g.tap("//Panel_Login/Button_OpenMainPanel");
-      await page.waitForTimeout(400);
-    }
-    await page.waitForTimeout(400);
-    await g.closeTips();
-  };
+  const g = driver(page, { failure: "autofight-failure", artifacts: ARTIFACTS, context });
   g.layer = async () => Number(String(await g.text("//Panel_Battle/DungeonDic/Text_DungeonDic") || "").split(":").pop()) || 0;
   return g;
 }

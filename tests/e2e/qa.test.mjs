@@ -3,9 +3,8 @@
 // first start did (it drew a 16:9 column with black bands).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, settledRect } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
@@ -25,39 +24,7 @@ async function phonePage(width, height) {
   page.on("pageerror", (e) => errors.push(e.message));
   await page.goto(URL);
   await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-  const g = {
-    page, context, errors,
-    q: (p) => page.evaluate((p) => window.__game.rect(p), p),
-    active: (p) => page.evaluate((p) => window.__game.active(p), p),
-    hook: (name) => page.evaluate((n) => window.__game[n], name),
-    shot: (name) => page.screenshot({ path: path.join(ARTIFACTS, name + ".png") }),
-  };
-  g.until = async (fn, what, timeout = 10000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const v = await fn();
-      if (v) return v;
-      if (Date.now() > end) {
-        await g.shot("qa-failure").catch(() => {});
-        throw new Error("timed out waiting for " + what);
-      }
-      await page.waitForTimeout(50);
-    }
-  };
-  g.tap = async (p) => {
-    const r = await settledRect(page, g.q, p, g.until);
-    await page.touchscreen.tap(r.x, r.y);
-    await page.waitForTimeout(80);
-  };
-  g.enter = async () => {
-    const end = Date.now() + 15000;
-    while (!await g.active("//Panel_Com")) {
-      if (Date.now() > end) throw new Error("timed out waiting for the common bar");
-      if (await g.active("//Panel_Login/Button_OpenMainPanel")) await g.tap("//Panel_Login/Button_OpenMainPanel");
-      await page.waitForTimeout(300);
-    }
-    await page.waitForTimeout(600);
-  };
+  const g = driver(page, { failure: "qa-failure", artifacts: ARTIFACTS, poll: 300, settle: 600, tips: false, context, errors });
   // Where the bars sit on the page, in CSS pixels.
   g.bars = async () => {
     const bar = await settledRect(page, g.q, BAR, g.until), tabs = await settledRect(page, g.q, TABS, g.until);

@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver as pageDriver } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
@@ -48,49 +48,8 @@ async function open(context, page, { ready = true } = {}) {
 const waitReady = (page) => page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
 
 function driver(page) {
-  const g = {
-    page,
-    q: (p) => page.evaluate((p) => window.__game.rect(p), p),
-    text: (p) => page.evaluate((p) => window.__game.text(p), p),
-    active: (p) => page.evaluate((p) => window.__game.active(p), p),
-    hook: (name) => page.evaluate((n) => window.__game[n], name),
-    shot: (name) => page.screenshot({ path: path.join(ARTIFACTS, name + ".png") }),
-    number: (t) => Number(String(t || "").replace(/[^0-9]/g, "")) || 0,
-  };
-  g.until = async (fn, what, timeout = 10000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const v = await fn();
-      if (v) return v;
-      if (Date.now() > end) {
-        await g.shot("zz-safety-failure").catch(() => {});
-        throw new Error("timed out waiting for " + what);
-      }
-      await page.waitForTimeout(50);
-    }
-  };
-  g.tap = async (p) => {
-    const r = await settledRect(page, g.q, p, g.until);
-    await page.touchscreen.tap(r.x, r.y);
-    await page.waitForTimeout(80);
-  };
-  g.closeTips = async () => {
-    for (let i = 0; i < 5 && await g.active("//Panel_Tips"); i++) {
-      const back = await g.q("//Panel_Tips/Card/Button_Back");
-      if (back && back.active) await page.touchscreen.tap(back.x, back.y);
-      await page.waitForTimeout(400);
-    }
-  };
-  g.enter = async () => {
-    const end = Date.now() + 15000;
-    while (!await g.active("//Panel_Com")) {
-      if (Date.now() > end) throw new Error("timed out waiting for the common bar");
-      if (await g.active("//Panel_Login/Button_OpenMainPanel")) await g.tap("//Panel_Login/Button_OpenMainPanel");
-      await page.waitForTimeout(300);
-    }
-    await page.waitForTimeout(300);
-    await g.closeTips();
-  };
+  const g = pageDriver(page, { failure: "zz-safety-failure", artifacts: ARTIFACTS, poll: 300, settle: 300, tipsWait: 0 });
+  g.number = (t) => Number(String(t || "").replace(/[^0-9]/g, "")) || 0;
   g.gold = async () => g.number(await g.text("//Panel_Com/TopBar/Status_Gold/Text_Gold"));
   g.gems = async () => g.number(await g.text("//Panel_Com/TopBar/Status_Gem/Text_Gem"));
   g.layer = async () => g.number(String(await g.text("//Panel_Battle/DungeonDic/Text_DungeonDic") || "").split(":").pop());

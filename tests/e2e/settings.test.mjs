@@ -6,7 +6,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumPath, reArchive, settledRect } from "./support.mjs";
+import { chromiumPath, driver, reArchive } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
@@ -27,48 +27,8 @@ async function freshPage() {
   page.on("pageerror", (e) => console.error("page error:", e.message));
   await page.goto(URL);
   await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-  const g = {
-    page, context,
-    q: (p) => page.evaluate((p) => window.__game.rect(p), p),
-    text: (p) => page.evaluate((p) => window.__game.text(p), p),
-    active: (p) => page.evaluate((p) => window.__game.active(p), p),
-    hook: (name) => page.evaluate((n) => window.__game[n], name),
-  };
-  g.until = async (fn, what, timeout = 10000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const v = await fn();
-      if (v) return v;
-      if (Date.now() > end) {
-        await page.screenshot({ path: path.join(ARTIFACTS, "settings-failure.png") }).catch(() => {});
-        throw new Error("timed out waiting for " + what);
-      }
-      await page.waitForTimeout(50);
-    }
-  };
-  g.tap = async (p) => {
-    const r = await settledRect(page, g.q, p, g.until);
-    await page.touchscreen.tap(r.x, r.y);
-    await page.waitForTimeout(80);
-  };
-  g.closeTips = async () => {
-    for (let i = 0; i < 5 && await g.active("//Panel_Tips"); i++) {
-      const back = await g.q("//Panel_Tips/Card/Button_Back");
-      if (back && back.active) await page.touchscreen.tap(back.x, back.y);
-      await page.waitForTimeout(400);
-    }
-  };
-  // The login button, again if a tap landed while the screen was still settling.
-  g.enter = async () => {
-    const end = Date.now() + 15000;
-    while (!await g.active("//Panel_Com")) {
-      if (Date.now() > end) throw new Error("timed out waiting for the common bar");
-      if (await g.active("//Panel_Login/Button_OpenMainPanel")) await g.tap("//Panel_Login/Button_OpenMainPanel");
-      await page.waitForTimeout(400);
-    }
-    await page.waitForTimeout(400);
-    await g.closeTips();
-  };
+  // Its enter taps the login button again if a tap landed while the screen was still settling.
+  const g = driver(page, { failure: "settings-failure", artifacts: ARTIFACTS, tipsWait: 0, context });
   g.openSettings = async () => {
     await g.enter();
     await g.tap("//Panel_Com/ComButtonList/Button0");

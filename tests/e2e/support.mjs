@@ -1,6 +1,7 @@
 // What every browser test needs: Debian's Chromium, the machine's launch
 // flags, and a touch that waits for its target to settle.
 import { execSync } from "node:child_process";
+import path from "node:path";
 
 export function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -48,4 +49,56 @@ export function reArchive(archive) {
   const save = sorted(archive.save), stats = sorted(archive.stats);
   return JSON.stringify({ game: archive.game, format: archive.format, exported: archive.exported,
     checksum: "crc32:" + crc32(JSON.stringify(save) + "\n" + JSON.stringify(stats)), save, stats });
+}
+
+// The page driver every test builds on: window.__game read from the page,
+// polling with a failure screenshot (`failure` names it), and touches that
+// wait for their target to settle. `enter` logs in; its waits differ per test
+// (some close the award tips after), so they are options kept as each test had them.
+export function driver(page, { failure, artifacts, poll = 400, settle = 400, tips = true, tipsWait = 600, ...extra }) {
+  const g = {
+    page, ...extra,
+    q: (p) => page.evaluate((p) => window.__game.rect(p), p),
+    text: (p) => page.evaluate((p) => window.__game.text(p), p),
+    active: (p) => page.evaluate((p) => window.__game.active(p), p),
+    query: (p) => page.evaluate((p) => window.__game.query(p), p),
+    hook: (n) => page.evaluate((n) => window.__game[n], n),
+    shot: (n) => page.screenshot({ path: path.join(artifacts, n + ".png") }),
+  };
+  g.until = async (fn, what, timeout = 10000) => {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const v = await fn();
+      if (v) return v;
+      if (Date.now() > end) {
+        await g.shot(failure).catch(() => {});
+        throw new Error("timed out waiting for " + what);
+      }
+      await page.waitForTimeout(50);
+    }
+  };
+  g.tap = async (p) => {
+    const r = await settledRect(page, g.q, p, g.until);
+    await page.touchscreen.tap(r.x, r.y);
+    await page.waitForTimeout(80);
+  };
+  g.closeTips = async () => {
+    for (let i = 0; i < 5 && await g.active("//Panel_Tips"); i++) {
+      if (tipsWait) await page.waitForTimeout(tipsWait);
+      const back = await g.q("//Panel_Tips/Card/Button_Back");
+      if (back && back.active) await page.touchscreen.tap(back.x, back.y);
+      await page.waitForTimeout(400);
+    }
+  };
+  g.enter = async () => {
+    const end = Date.now() + 15000;
+    while (!await g.active("//Panel_Com")) {
+      if (Date.now() > end) throw new Error("timed out waiting for the common bar");
+      if (await g.active("//Panel_Login/Button_OpenMainPanel")) await g.tap("//Panel_Login/Button_OpenMainPanel");
+      await page.waitForTimeout(poll);
+    }
+    await page.waitForTimeout(settle);
+    if (tips) await g.closeTips();
+  };
+  return g;
 }

@@ -26,10 +26,13 @@ test("a keyboard alone logs in, reaches layer 10, buys an offer and learns a tal
   await page.keyboard.press("Enter");
   await until(async () => (await items()).some((it) => it.role === "tab"), "the main screen");
 
-  // Digits take the board; whatever panel pops up is closed with Escape.
+  const points = async () => number(await text(/^Talent points /));
+  // Digits take the board; whatever panel pops up is closed with Escape. The
+  // board is dealt at random, so layer 10 may come before the first level-up:
+  // then the hero plays on until a level has given a talent point.
   const end = Date.now() + 150000;
-  while (await layer() < 10) {
-    assert.ok(Date.now() < end, "layer 10 within the time");
+  while (await layer() < 10 || await points() === 0) {
+    assert.ok(Date.now() < end, "layer 10 and a talent point within the time");
     if (await topDialog()) { await page.keyboard.press("Escape"); await page.waitForTimeout(250); continue; }
     // The top row first: a row ends when each of its cards is used, monster or event.
     const next = (await items()).filter((it) => it.key && !it.disabled && !/ life 0 of /.test(it.name)).sort((a, b) => a.key - b.key)[0];
@@ -42,7 +45,6 @@ test("a keyboard alone logs in, reaches layer 10, buys an offer and learns a tal
   await shot("a11y-kb-layer10");
 
   const gold = async () => number(await text(/^Gold /));
-  const points = async () => number(await text(/^Talent points /));
   while (await topDialog()) { await page.keyboard.press("Escape"); await page.waitForTimeout(300); }
 
   // The shop: the Castle tab, its Shop door, an offer for gold, and its BUY button.

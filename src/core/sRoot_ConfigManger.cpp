@@ -1,5 +1,6 @@
 #include "core/sRoot_ConfigManger.h"
 
+#include "core/Table_Steps.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/XmlReader.h"
@@ -58,27 +59,40 @@ bool sRoot_ConfigManger::ReadXmlData(std::string_view _xmlpathName) {
 }
 
 namespace {
-// Tables parsed ahead of the start, by name, and the names already tried;
-// LoadCsvData takes them out.
+// Tables parsed ahead of the start, by name, the names already tried and the
+// one being read; LoadCsvData takes them out.
 struct PreparedTables {
   std::map<std::string, CsvTable, std::less<>> tables;
   std::set<std::string, std::less<>> tried;
+  std::string readingName;
+  std::optional<Table_Steps> reading;
 };
 PreparedTables& Prepared() {
   static PreparedTables prepared;
   return prepared;
 }
+// About 5 ms of a slow phone's time per step for the large tables.
+constexpr std::size_t kRowsPerStep = 1500;
 }  // namespace
 
 bool sRoot_ConfigManger::Prepare_NextTable() {
-  for (const std::string& name : platform::Resources::ListFolder(kCsvFolder)) {
-    if (!Prepared().tried.insert(name).second) continue;
-    // An unreadable table is left to LoadCsvData, which reports it.
-    if (const auto text = platform::Resources::LoadText(std::string(kCsvFolder) + "/" + name))
-      Prepared().tables.insert_or_assign(name, Data_LoadCSV::CsvToList(*text));
-    return true;
+  PreparedTables& prepared = Prepared();
+  if (!prepared.reading) {
+    for (const std::string& name : platform::Resources::ListFolder(kCsvFolder)) {
+      if (!prepared.tried.insert(name).second) continue;
+      // An unreadable or damaged table is left to LoadCsvData, which reports it.
+      if (auto text = platform::Resources::LoadText(std::string(kCsvFolder) + "/" + name)) {
+        prepared.reading.emplace(std::move(*text));
+        prepared.readingName = name;
+      }
+      return true;
+    }
+    return false;
   }
-  return false;
+  if (prepared.reading->Step(kRowsPerStep)) return true;
+  if (!prepared.reading->Error()) prepared.tables.insert_or_assign(prepared.readingName, prepared.reading->Take());
+  prepared.reading.reset();
+  return true;
 }
 
 void sRoot_ConfigManger::LoadCsvData() {
@@ -99,7 +113,13 @@ void sRoot_ConfigManger::LoadCsvData() {
 }
 
 void sRoot_ConfigManger::AddTable(std::string name, std::string_view text) {
-  StoreTable(std::move(name), Data_LoadCSV::CsvToList(text));
+  std::string error;
+  std::optional<CsvTable> table = Table_Steps::Read(text, &error);
+  if (!table) {
+    platform::Log::Error("Configuration table " + std::string(kCsvFolder) + "/" + name + " is damaged: " + error);
+    return;
+  }
+  StoreTable(std::move(name), std::move(*table));
 }
 
 void sRoot_ConfigManger::StoreTable(std::string name, CsvTable parsed) {

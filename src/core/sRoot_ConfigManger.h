@@ -36,13 +36,15 @@ class sRoot_ConfigManger : public platform::Behaviour {
   // well-formed; the tables are then not read.
   bool ReadXmlData(std::string_view _xmlpathName);
   void LoadCsvData();
-  // Parses `text` and stores it as table `name` (replacing one of that name).
+  // Parses `text` (steps undone, see Table_Steps) and stores it as table `name`,
+  // replacing one of that name; a damaged text is logged and stores nothing.
   void AddTable(std::string name, std::string_view text);
 
-  // Start-up in small steps: parses the next table of "Config/csv" that is
-  // not parsed yet and keeps it for LoadCsvData, which then takes it instead
-  // of parsing it again. False once every table is parsed. The web page calls
-  // it a table per task before the start, so no step holds the page up long.
+  // Start-up in small steps: parses the next part of the next table of
+  // "Config/csv" not parsed yet (a packed table a few rows at a time) and keeps
+  // it for LoadCsvData, which then takes it instead of parsing it again. False
+  // once every table is parsed. The web page calls it between tasks, so no
+  // step holds the page up long.
   static bool Prepare_NextTable();
 
   // Rows of the table, header included (0 for an unknown table, with one error log per table).

@@ -126,16 +126,26 @@ TEST_F(ConfigFixture, LanguageChangedReachesSubscribersOnly) {
 }  // namespace
 
 TEST(ConfigPrepared, TablesParsedAheadAreTheTablesALoadWouldRead) {
+  // Beside the real tables: a packed one of many rows, read in parts, and a damaged one.
+  std::string packed = "#steps 0\r\nid,v\r\n1,a\r\n";
+  for (int i = 2; i <= 4000; ++i) packed += "1,v" + std::to_string(i) + "\r\n";
+  platform::Resources::Override("Config/csv/zz_packed", packed);
+  platform::Resources::Override("Config/csv/zz_damaged", "#steps 0\r\nid\r\n1\r\nx\r\n");
   const auto names = platform::Resources::ListFolder("Config/csv");
-  ASSERT_GE(names.size(), 10u);
+  ASSERT_GE(names.size(), 12u);
   std::size_t steps = 0;
-  while (sRoot_ConfigManger::Prepare_NextTable()) ASSERT_LE(++steps, names.size());
-  EXPECT_EQ(steps, names.size());
+  while (sRoot_ConfigManger::Prepare_NextTable()) ASSERT_LE(++steps, 10 * names.size());
+  // Each table is found, then read; the packed one takes more than one part.
+  EXPECT_GT(steps, 2 * names.size());
   EXPECT_FALSE(sRoot_ConfigManger::Prepare_NextTable());  // nothing left, and it says so again
 
   sRoot_ConfigManger ahead, plain;
+  LogCapture log;
   ahead.LoadCsvData();  // takes the parsed tables
   plain.LoadCsvData();  // parses them itself: nothing is left over from the steps
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Configuration table Config/csv/zz_damaged is damaged: row 3 column 0 is no step: \"x\""));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);  // once for each load
+  EXPECT_EQ(plain.GetDataByIDAndName("zz_packed", 4000, "v"), "v4000");
   ASSERT_EQ(ahead.csv_ConifgData.size(), plain.csv_ConifgData.size());
   for (const auto& [name, table] : plain.csv_ConifgData) {
     ASSERT_EQ(ahead.csv_ConifgData.at(name).size(), table.size()) << name;
@@ -146,4 +156,5 @@ TEST(ConfigPrepared, TablesParsedAheadAreTheTablesALoadWouldRead) {
   // A later start prepares again from the beginning.
   EXPECT_TRUE(sRoot_ConfigManger::Prepare_NextTable());
   sRoot_ConfigManger().LoadCsvData();
+  platform::Resources::ClearOverrides();
 }

@@ -123,8 +123,11 @@ export function hasGlyph(name) {
   return Boolean(ICONS.icons[name] || (ICONS.aliases && ICONS.aliases[name]));
 }
 
-// The sheet's glyph list: each glyph once, its path in whole units of its 512 box
-// (a tenth of a pixel on the largest card) with relative commands, which halves it.
+// The sheet's glyph list: each glyph once, its path in whole units of a 256 box
+// with relative commands. A picture is painted 256 pixels wide and its glyph
+// smaller, so a unit is under a pixel of it; the 512 box of the icon set cost
+// 11 KiB more of the first visit for detail no one sees.
+const GLYPH_BOX = 256;
 const glyphIds = new Map();
 const glyphPaths = [];
 function glyphId(name) {
@@ -133,8 +136,7 @@ function glyphId(name) {
   const w = icon.width || icons().width || 512, h = icon.height || icons().height || 512;
   const d = [...icon.body.matchAll(/\sd="([^"]+)"/g)].map((m) => m[1]).join("");
   if (!d) throw new Error(`glyph "${name}" has no path`);
-  let p = require("svgpath")(d);
-  if (w !== 512 || h !== 512) p = p.scale(512 / Math.max(w, h));
+  const p = require("svgpath")(d).scale(GLYPH_BOX / Math.max(w, h));
   glyphPaths.push(p.rel().round(0).toString());
   glyphIds.set(name, glyphPaths.length - 1);
   return glyphPaths.length - 1;
@@ -728,7 +730,8 @@ function main() {
   // Pictures of older builds were one file each; a folder of them must not linger.
   fs.rmSync(path.join(out, "UI"), { recursive: true, force: true });
   fs.mkdirSync(out, { recursive: true });
-  const sheet = { size: SIZE, count: Object.keys(records).length, source, glyphs: glyphPaths, sprites: records };
+  const sheet = { size: SIZE, glyphBox: GLYPH_BOX, count: Object.keys(records).length, source, glyphs: glyphPaths,
+                  sprites: records };
   // One record a line keeps the file readable; the page reads it as JSON.
   const text = "{" + Object.entries(sheet).filter(([k]) => k !== "sprites" && k !== "glyphs").map(([k, v]) => `"${k}":${JSON.stringify(v)}`).join(",") +
     ',\n"glyphs":[\n' + glyphPaths.map((g) => JSON.stringify(g)).join(",\n") +

@@ -200,9 +200,9 @@
         ctx.beginPath(); ctx.arc(cx, cy, rad, 0, Math.PI * 2);
         ctx.fillStyle = "#" + disc; ctx.fill();
         ctx.strokeStyle = "#" + ring; ctx.lineWidth = 4; ctx.stroke();
-        const s = (rad * 1.5) / 512;
+        const box = sheet.glyphBox || 512, s = (rad * 1.5) / box;
         ctx.save();
-        ctx.translate(cx - 256 * s, cy - 256 * s); ctx.scale(s, s);
+        ctx.translate(cx - (box / 2) * s, cy - (box / 2) * s); ctx.scale(s, s);
         ctx.fillStyle = "#" + ink; ctx.fill(glyph(sheet, g));
         ctx.restore();
         return;
@@ -231,14 +231,15 @@
 
     const gsz = r.z ?? 176, gyc = r.y ?? 126;
     if (r.fl) op(ctx, sheet, ["e", 128, gyc + gsz * 0.47, gsz * 0.36, gsz * 0.07, "000000", 0.35]);
-    const p = glyph(sheet, r.g), s = gsz / 512;
+    // Glyph paths are in units of the sheet's glyph box (the icon set's own 512 when it names none).
+    const box = sheet.glyphBox || 512, p = glyph(sheet, r.g), s = gsz / box;
     ctx.save();
-    ctx.translate(128 - 256 * s * (r.f ? -1 : 1), gyc - 256 * s);
+    ctx.translate(128 - (box / 2) * s * (r.f ? -1 : 1), gyc - (box / 2) * s);
     ctx.scale(r.f ? -s : s, s);
     ctx.save(); ctx.translate(0, 6 / s); ctx.fillStyle = "rgba(0,0,0,.45)"; ctx.fill(p); ctx.restore();
     const [olc, olo] = r.ol || ["000000", 0.6];
     ctx.lineJoin = "round"; ctx.lineWidth = 7 / s; ctx.strokeStyle = hex(olc, olo); ctx.stroke(p);
-    const ink = ctx.createLinearGradient(0, 0, 0, 512);
+    const ink = ctx.createLinearGradient(0, 0, 0, box);
     ink.addColorStop(0, "#" + c[6]); ink.addColorStop(1, "#" + c[7]);
     ctx.fillStyle = ink; ctx.fill(p);
     ctx.restore();

@@ -48,7 +48,7 @@ const w = Math.min(cols, chosen.length) * (cell + gap) + gap, h = rows * (cell +
 const painter = fs.readFileSync(path.join(root, "apps", "web", "site", "sprite_painter.js"), "utf8");
 const html = `<!doctype html><body style="margin:0;background:#0D0A12"><canvas id="c" width="${w}" height="${h}"></canvas>
 <script>${painter}</script><script>
-const sheet = ${JSON.stringify({ glyphs: sheet.glyphs, sprites: Object.fromEntries(chosen.map((p) => [p, sheet.sprites[p]])) })};
+const sheet = ${JSON.stringify({ glyphBox: sheet.glyphBox, glyphs: sheet.glyphs, sprites: Object.fromEntries(chosen.map((p) => [p, sheet.sprites[p]])) })};
 const chosen = ${JSON.stringify(chosen)};
 const ctx = document.getElementById("c").getContext("2d");
 ctx.fillStyle = "#0D0A12"; ctx.fillRect(0, 0, ${w}, ${h});

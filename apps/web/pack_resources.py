@@ -2,11 +2,13 @@
 """Copies the text resources the web build packs into game.data, made smaller
 for the trip without changing what the game reads:
 
-- a table is written behind a first line naming its number columns that
-  mostly rise, "#steps 0 2 13"; those columns hold steps (each cell the
-  difference from the cell above), which the game's reader (src/core/
-  Table_Steps) adds up again. Brotli packs a column that counts up by one to
-  almost nothing, and the reader takes a table so marked a few rows at a time;
+- a table is written behind a first line naming the number columns kept as
+  steps, "#steps 0 2 13": each of their cells holds the difference from the
+  cell above, which the game's reader (src/core/Table_Steps) adds up again.
+  A column that counts up by one packs to almost nothing. The columns are
+  picked one at a time, each kept when the table then deflates smaller (a
+  quick stand-in for brotli, which the site build uses). The reader takes a
+  table so marked a few rows at a time;
 - JSON loses the whitespace between its tokens (strings are left as they are).
 
 Every table is decoded again here and compared with its file before it is
@@ -17,12 +19,11 @@ Usage: pack_resources.py --res resources --out build/web/pack [--stamp FILE]
 import argparse
 import shutil
 import sys
+import zlib
 from pathlib import Path
 
 FOLDERS = ["Config", "Prefabs", "Scenes", "IAP", "Manifest"]
 MARKER = "#steps "
-# A column is stepped when at least this share of its steps do not go down.
-RISING = 0.9
 
 
 def canonical_int(cell):
@@ -45,27 +46,15 @@ def split_rows(text):
     return [line.split(",") for line in body.split("\r\n")]
 
 
-def stepped_columns(rows):
+def number_columns(rows):
     data = rows[1:]
     if len(data) < 3:
         return []
     width = min(len(r) for r in data)
-    columns = []
-    for c in range(width):
-        values = [canonical_int(r[c]) for r in data]
-        if any(v is None for v in values):
-            continue
-        rising = sum(1 for a, b in zip(values, values[1:]) if b >= a)
-        if rising >= RISING * (len(values) - 1):
-            columns.append(c)
-    return columns
+    return [c for c in range(width) if all(canonical_int(r[c]) is not None for r in data)]
 
 
-def encode_table(text):
-    rows = split_rows(text)
-    if rows is None or text.startswith(MARKER):
-        return text
-    columns = stepped_columns(rows)
+def with_steps(rows, columns):
     out = [rows[0]]
     previous = [0] * len(rows[0])
     for row in rows[1:]:
@@ -76,6 +65,23 @@ def encode_table(text):
             previous[c] = value
         out.append(cells)
     return MARKER + " ".join(map(str, columns)) + "\r\n" + "".join(",".join(r) + "\r\n" for r in out)
+
+
+def packed_size(text):
+    return len(zlib.compress(text.encode("utf-8"), 9))
+
+
+def encode_table(text):
+    rows = split_rows(text)
+    if rows is None or text.startswith(MARKER):
+        return text
+    columns = []
+    best = packed_size(with_steps(rows, columns))
+    for c in number_columns(rows):
+        size = packed_size(with_steps(rows, columns + [c]))
+        if size < best:
+            best, columns = size, columns + [c]
+    return with_steps(rows, columns)
 
 
 def decode_table(text):

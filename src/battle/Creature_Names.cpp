@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/Monster_Data.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -32,7 +33,7 @@ const Table& Current() {
   table.revision = revision;
   const std::optional<std::string> text = platform::Resources::LoadText(ResourcePath);
   if (!text) return table;
-  const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json data = platform::JsonFields::Parse(*text);
   if (!data.is_object()) {
     platform::Log::Warning(std::string("Creature_Names: ") + ResourcePath + " is not a JSON object");
     return table;

@@ -16,7 +16,6 @@
 //     return fields;
 //   }
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,14 +38,15 @@ struct Record_Field {
   std::string_view typeName;
   // Direct access for the scalar kinds; monostate for the others.
   std::variant<std::monostate, int T::*, std::int64_t T::*, float T::*, std::string T::*> scalar;
-  // The whole value as a JSON tree (the other save mode keeps its slots so).
-  std::function<nlohmann::json(const T&)> ToJson;
+  // The whole value as a JSON tree (the other save mode keeps its slots so);
+  // defined in core/Record_Json.h, which brings the JSON library.
+  nlohmann::json ToJson(const T& record) const;
   // The same text ToJson's value dumps to, appended without the tree.
-  std::function<void(const T&, std::string&)> WriteText;
+  void WriteText(const T& record, std::string& out) const { writeText_(*this, record, out); }
   // The value read from text (see Record_Text::Read); false when it did not fit.
-  std::function<bool(T&, platform::JsonReader&)> ReadText;
+  bool ReadText(T& record, platform::JsonReader& reader) const { return readText_(*this, record, reader); }
   // Sets this field of a record to its value in another.
-  std::function<void(T&, const T&)> Assign;
+  void Assign(T& record, const T& from) const { assign_(*this, record, from); }
 
   // A field whose type name follows from its C++ type (int, std::int64_t, float,
   // std::string, std::shared_ptr<std::vector<int>> as an int array); records,
@@ -68,6 +68,20 @@ struct Record_Field {
     else if constexpr (std::is_same_v<M, std::shared_ptr<std::vector<int>>>) return Data_String::DataIntArray;
     else return "Object";
   }
+
+  // The member, whatever its type: a pointer to member converts to another
+  // member type and back unchanged. The functions below are made once per
+  // member type (not once per field) and take it back as its own type.
+  using AnyMember = char T::*;
+  AnyMember member_ = nullptr;
+  template <class M>
+  M T::*MemberAs() const {
+    return reinterpret_cast<M T::*>(member_);
+  }
+  nlohmann::json (*toJson_)(const Record_Field&, const T&) = nullptr;
+  void (*writeText_)(const Record_Field&, const T&, std::string&) = nullptr;
+  bool (*readText_)(const Record_Field&, T&, platform::JsonReader&) = nullptr;
+  void (*assign_)(const Record_Field&, T&, const T&) = nullptr;
 };
 
 template <class T>

@@ -26,11 +26,19 @@ Record_Field<T> Record_Field<T>::Of(std::string_view fieldName, M T::*member, st
   if constexpr (std::is_same_v<M, int> || std::is_same_v<M, std::int64_t> || std::is_same_v<M, float> ||
                 std::is_same_v<M, std::string>)
     field.scalar = member;
-  field.ToJson = [member](const T& record) { return Record_Json::ToJson(record.*member); };
-  field.WriteText = [member](const T& record, std::string& out) { Record_Text::Write(record.*member, out); };
-  field.ReadText = [member](T& record, platform::JsonReader& reader) {
-    return Record_Text::Read(reader, record.*member);
+  field.member_ = reinterpret_cast<AnyMember>(member);
+  field.toJson_ = [](const Record_Field& self, const T& record) {
+    return Record_Json::ToJson(record.*self.template MemberAs<M>());
   };
-  field.Assign = [member](T& record, const T& from) { record.*member = from.*member; };
+  field.writeText_ = [](const Record_Field& self, const T& record, std::string& out) {
+    Record_Text::Write(record.*self.template MemberAs<M>(), out);
+  };
+  field.readText_ = [](const Record_Field& self, T& record, platform::JsonReader& reader) {
+    return Record_Text::Read(reader, record.*self.template MemberAs<M>());
+  };
+  field.assign_ = [](const Record_Field& self, T& record, const T& from) {
+    const auto own = self.template MemberAs<M>();
+    record.*own = from.*own;
+  };
   return field;
 }

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Record_Field.h"
+
 template <class T>
 concept Record_HasFields = requires { T::Fields(); };
 
@@ -65,4 +67,9 @@ nlohmann::json Record_Json::ToJson(const V& value) {
   } else {
     static_assert(!sizeof(V*), "a record stored in the save needs a static Fields() list");
   }
+}
+
+template <class T>
+nlohmann::json Record_Field<T>::ToJson(const T& record) const {
+  return toJson_(*this, record);
 }

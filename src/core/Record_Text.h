@@ -64,35 +64,39 @@ class Record_Text {
     out.append(buffer, result.ptr);
   }
 
+  using NameIndex = std::vector<std::pair<std::string_view, std::size_t>>;
+
+  // A record's fields by name, for reading; fields that share a name stay in
+  // list order.
+  template <class V>
+  static const NameIndex& FieldsByName() {
+    static const NameIndex byName = [] {
+      NameIndex all;
+      const auto& fields = V::Fields();
+      for (std::size_t i = 0; i < fields.size(); ++i) all.emplace_back(fields[i].name, i);
+      return SortedByName(std::move(all));
+    }();
+    return byName;
+  }
+
   // A JSON object's keys come out sorted and once each (the last field of a
   // name wins), so the fields are written in that order.
   template <class V>
-  static const std::vector<const typename std::remove_reference_t<decltype(V::Fields())>::value_type*>&
-  SortedFields() {
-    using Field = typename std::remove_reference_t<decltype(V::Fields())>::value_type;
-    static const std::vector<const Field*> sorted = [] {
-      std::vector<const Field*> all;
-      for (const auto& field : V::Fields()) all.push_back(&field);
-      std::stable_sort(all.begin(), all.end(), [](const Field* a, const Field* b) { return a->name < b->name; });
-      std::vector<const Field*> unique;
-      for (std::size_t i = 0; i < all.size(); ++i)
-        if (i + 1 == all.size() || all[i + 1]->name != all[i]->name) unique.push_back(all[i]);
-      return unique;
-    }();
+  static const std::vector<std::size_t>& SortedFields() {
+    static const std::vector<std::size_t> sorted = LastOfEachName(FieldsByName<V>());
     return sorted;
   }
 
-  // A record's fields by name, for reading.
-  template <class V>
-  static const std::vector<std::pair<std::string_view, std::size_t>>& FieldsByName() {
-    static const std::vector<std::pair<std::string_view, std::size_t>> byName = [] {
-      std::vector<std::pair<std::string_view, std::size_t>> all;
-      const auto& fields = V::Fields();
-      for (std::size_t i = 0; i < fields.size(); ++i) all.emplace_back(fields[i].name, i);
-      std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      return all;
-    }();
-    return byName;
+  // The sorting shared by every record type, so that it is not made again for each.
+  static NameIndex SortedByName(NameIndex all) {
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
+  }
+  static std::vector<std::size_t> LastOfEachName(const NameIndex& byName) {
+    std::vector<std::size_t> last;
+    for (std::size_t i = 0; i < byName.size(); ++i)
+      if (i + 1 == byName.size() || byName[i + 1].first != byName[i].first) last.push_back(byName[i].second);
+    return last;
   }
 
   // One flag per field of a record, without an allocation for the usual few.
@@ -159,12 +163,13 @@ void Record_Text::Write(const V& value, std::string& out) {
   } else if constexpr (Record_HasFields<V>) {
     out += '{';
     bool first = true;
-    for (const auto* field : SortedFields<V>()) {
+    const auto& fields = V::Fields();
+    for (const std::size_t i : SortedFields<V>()) {
       if (!first) out += ',';
       first = false;
-      WriteString(field->name, out);
+      WriteString(fields[i].name, out);
       out += ':';
-      field->WriteText(value, out);
+      fields[i].WriteText(value, out);
     }
     out += '}';
   } else {

@@ -49,6 +49,8 @@ JsonFields::TapeScope::~TapeScope() {
   Tape() = TapeState{outerTape_, outerNext_, outerFollowing_};
 }
 
+nlohmann::json JsonFields::Parse(std::string_view text) { return nlohmann::json::parse(text, nullptr, false); }
+
 const nlohmann::json* JsonFields::Find(const nlohmann::json& j, std::string_view key) {
   TapeState& state = Tape();
   if (!state.tape || !state.following) return Search(j, key);

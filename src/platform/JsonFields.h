@@ -29,6 +29,10 @@ class JsonFields {
   static bool Read(const nlohmann::json& j, std::string_view key, Color& out);
   // The member, or nullptr when absent.
   static const nlohmann::json* Find(const nlohmann::json& j, std::string_view key);
+  // JSON text as a tree, or a discarded value when the text is not JSON. Every
+  // caller parses through here, so the program carries one parser, not one per
+  // kind of text it is given.
+  static nlohmann::json Parse(std::string_view text);
 
   // While set, every field of the wrong type is passed to it (the template
   // loader names the file and the JSON pointer); nullptr turns it off.

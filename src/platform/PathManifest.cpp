@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -13,7 +14,7 @@ void PathManifest::Load() {
   paths_ = added_;
   const auto text = Resources::LoadText(resourcePath_);
   if (!text) return;
-  const nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json list = JsonFields::Parse(*text);
   if (!list.is_array()) {
     Log::Error("manifest \"" + resourcePath_ + "\" is not a JSON array of paths");
     return;

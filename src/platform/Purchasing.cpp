@@ -53,7 +53,7 @@ void LoadCatalog(PurchasingState& s) {
     Log::Warning(std::string("purchasing: no product catalogue at ") + kCatalog);
     return;
   }
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json doc = JsonFields::Parse(*text);
   const std::string file = std::string(kCatalog) + ".json";
   const nlohmann::json* list = doc.is_object() ? JsonFields::Find(doc, "products") : nullptr;
   if (!list || !list->is_array()) {

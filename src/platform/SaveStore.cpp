@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/FileText.h"
+#include "platform/JsonFields.h"
 #include "platform/JsonReader.h"
 #include "platform/Log.h"
 
@@ -337,14 +338,14 @@ std::optional<nlohmann::json> SaveStore::Load(std::string_view key, std::string_
   EnsureLoaded();
   if (const auto text = textEntries_.find(key); text != textEntries_.end()) {
     if (text->second.type != type) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(text->second.value, nullptr, false);
+    nlohmann::json value = JsonFields::Parse(text->second.value);
     if (value.is_discarded()) return std::nullopt;
     return value;
   }
   if (fileEntries_.count(key) > 0) {
     const auto text = ValueText(key, type);
     if (!text) return std::nullopt;
-    return nlohmann::json::parse(*text, nullptr, false);
+    return JsonFields::Parse(*text);
   }
   const auto it = document_.find(std::string(key));
   if (it == document_.end() || !it->is_object()) return std::nullopt;
@@ -470,7 +471,7 @@ std::string SaveStore::DocumentText() const {
       const Span& whole = file->second.whole;
       AppendString(file->first, out);
       out += ':';
-      out += nlohmann::json::parse(all.substr(whole.begin, whole.end - whole.begin), nullptr, false)
+      out += JsonFields::Parse(all.substr(whole.begin, whole.end - whole.begin))
                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
       ++file;
     } else if (!textFirst) {

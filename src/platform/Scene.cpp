@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -20,7 +21,7 @@ bool Scene::Load(std::string_view path) {
     Log::Error("scene not found: " + std::string(path));
     return false;
   }
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json doc = JsonFields::Parse(*text);
   if (doc.is_discarded()) {
     Log::Error(file + ": not valid JSON");
     return false;

@@ -65,7 +65,7 @@ std::shared_ptr<const json> LoadJson(std::string_view path, const std::string& m
     Log::Error(missingPrefix + "template not found: " + std::string(path));
     return nullptr;
   }
-  json doc = json::parse(*text, nullptr, false);
+  json doc = JsonFields::Parse(*text);
   if (doc.is_discarded()) {
     ErrorLocator locator;
     json::sax_parse(*text, &locator);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Dungeon_Layer.h"
+#include "platform/JsonFields.h"
 #include "platform/JsonReader.h"
 #include "platform/Checksum.h"
 #include "platform/SaveStore.h"
@@ -61,7 +62,7 @@ Save_Archive::Checked Save_Archive::Check(std::string_view text) {
     result.message = kNotOurs;
     return result;
   }
-  const nlohmann::json doc = nlohmann::json::parse(text.substr(begin), nullptr, false);
+  const nlohmann::json doc = platform::JsonFields::Parse(text.substr(begin));
   if (doc.is_discarded() || !doc.is_object()) {
     result.message = text.find(GameName) != std::string_view::npos ? kIncomplete : kNotOurs;
     return result;

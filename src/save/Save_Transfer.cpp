@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/FileExchange.h"
 #include "platform/FileText.h"
+#include "platform/JsonFields.h"
 #include "platform/SaveStore.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -27,7 +28,7 @@ int Offset() {
 nlohmann::json CurrentSave() {
   sRoot_SaveManager* service = sRoot_SaveManager::instance;
   if (!service) return nlohmann::json::object();
-  const nlohmann::json doc = nlohmann::json::parse(service->Store().Text(), nullptr, false);
+  const nlohmann::json doc = platform::JsonFields::Parse(service->Store().Text());
   return doc.is_object() ? doc : nlohmann::json::object();
 }
 
@@ -72,7 +73,7 @@ void Save_Transfer::Keep_SessionBackup() {
   const auto entries = backups.List();
   if (!entries.empty())
     if (const auto text = backups.Read(entries.front().file)) {
-      const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+      const nlohmann::json doc = platform::JsonFields::Parse(*text);
       if (doc.is_object() && doc.value("checksum", std::string()) == checksum) return;
     }
   backups.Add(Save_Archive::Write(save, Game_Statistics::ToJson(), Now(), Offset()), Now());
@@ -174,7 +175,7 @@ bool Save_Transfer::Restore_EarlierCopy() {
   std::string from;
   if (!store.LoadedFromBackup())
     if (const auto text = platform::FileText::Read(store.BackupFile())) {
-      nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+      nlohmann::json doc = platform::JsonFields::Parse(*text);
       if (ReadsClean(doc)) {
         save = std::move(doc);
         from = "the previous save";

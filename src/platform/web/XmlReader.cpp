@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonFields.h"
+
 // The browser's parser does the work; the children come back as JSON
 // ([[name, text], ...]) in two steps so no JS side allocation is needed.
 EM_JS(int, game_xml_root_children, (const char* text, const char* rootName), {
@@ -35,7 +37,7 @@ std::optional<std::vector<XmlElement>> XmlReader::RootChildren(std::string_view 
   std::string json(static_cast<std::size_t>(size), '\0');
   game_xml_take_result(json.data(), size);
   json.resize(json.find('\0') == std::string::npos ? json.size() : json.find('\0'));
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  const nlohmann::json parsed = JsonFields::Parse(json);
   if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
   std::vector<XmlElement> children;
   for (const auto& pair : parsed) {

@@ -38,8 +38,10 @@ import { bindProbe, probeFrame } from "./probe.js";
 import { bindNotices, showElsewhere } from "./notices.js";
 import { loaded, loaderOptions, starting } from "./loader.js";
 import { journalPending, onSaved, openSaveFolder } from "./saves.js";
+import { warmUp } from "./renderer.js";
 import { preloadSprites } from "./sprites.js";
 import { claimPlay, playHere } from "./tabs.js";
+import { nextTask } from "./tasks.js";
 import { calmMoment, registerWorker } from "./worker.js";
 
 const splash = document.getElementById("splash");
@@ -83,6 +85,7 @@ function startGame(module) {
   // journals and pays nothing. Input, the loop and the page's hidden/shown
   // reach the game only once its last step has run; a tab taken over
   // meanwhile stops there and never starts.
+  nextTask(warmUp);
   inSteps(api.prepare, () => claimPlay({
     play: () => openSaveFolder((begun) => inSteps(api.start, () => { started = true; begun(); },
                                                   () => hook.writesClosed), () => {
@@ -102,7 +105,7 @@ function startGame(module) {
 }
 
 // Runs step() until it returns 0, a few ms of steps per task, then done();
-// nothing more once stop() says so. The splash shows the game's share done.
+// nothing more once stop() says so. The splash shows the share done.
 const STEP_BUDGET_MS = 8;
 function inSteps(step, done, stop = () => false) {
   const run = () => {
@@ -116,15 +119,6 @@ function inSteps(step, done, stop = () => false) {
     done();
   };
   run();
-}
-
-// A new task at once: a chain of timeouts is held 4 ms a link after a few.
-const channel = new MessageChannel();
-let queued = [];
-channel.port1.onmessage = () => { const q = queued; queued = []; for (const f of q) f(); };
-function nextTask(f) {
-  queued.push(f);
-  if (queued.length === 1) channel.port2.postMessage(0);
 }
 
 // game.js (a classic script before this one) defines createGame. The splash

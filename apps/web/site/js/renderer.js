@@ -237,6 +237,22 @@ function drawText(cmd) {
   ctx.setTransform(scale, 0, 0, scale, canvas.width / 2, canvas.height / 2);
 }
 
+// The first text a canvas sets finds its font (the system's fallbacks
+// included), and its first paint makes its pixels: both are dear on a slow
+// phone, so the page does them in a task of their own before the first frame,
+// at the size labels use most. Nothing of it is seen: the first frame paints
+// over it.
+export function warmUp() {
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.fillStyle = "#0D0A12";
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  fontSize = 0;
+  setFont(fontStep(36));
+  ctx.fillStyle = "#0D0A12";
+  ctx.fillText("Ag", 0, 0);
+  fontSize = 0;
+}
+
 export function draw(list) {
   const scale = view.scale;
   ctx.setTransform(1, 0, 0, 1, 0, 0);

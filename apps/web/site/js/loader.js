@@ -30,12 +30,17 @@ function show() {
   const downloaded = Math.min(1, (got.wasm * w + got.data * d) / (w + d));
   const share = downloaded * DOWNLOADS + Math.min(1, got.start) * (1 - DOWNLOADS);
   const pct = Math.floor(share * 100);
+  if (pct === shown) return;
+  shown = pct;
   if (bar) {
-    bar.firstElementChild.style.width = pct + "%";
+    bar.firstElementChild.style.transform = `scaleX(${pct / 100})`;
     bar.setAttribute("aria-valuenow", String(pct));
   }
-  if (note) note.textContent = (downloaded >= 1 ? "Starting\u2026 " : "Loading\u2026 ") + pct + "%";
+  // Text laid out again is dear while the start runs: the note changes once then.
+  const text = downloaded >= 1 ? "Starting\u2026" : "Loading\u2026 " + pct + "%";
+  if (note && note.textContent !== text) note.textContent = text;
 }
+let shown = -1;
 
 // A response body that reports its bytes as they arrive (decoded bytes, so
 // the file's own size is the whole).

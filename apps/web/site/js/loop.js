@@ -40,7 +40,12 @@ export function wake() {
   if (!bound() || paused || stopped || frameRequested) return;
   if (timer) { clearTimeout(timer); timer = 0; }
   frameRequested = true;
-  requestAnimationFrame(loop);
+  // The first frame is drawn in a task of its own: its drawing (the first
+  // text a canvas sets) and the browser's first paint of the whole canvas
+  // are each dear on a slow phone, and in one animation frame they would be
+  // one long task.
+  if (hook.frames === 0) nextTask(() => loop(performance.now()));
+  else requestAnimationFrame(loop);
 }
 
 // The page is hidden: no frames, no timer, until resume().

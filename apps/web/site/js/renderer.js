@@ -238,18 +238,14 @@ function drawText(cmd) {
 }
 
 // The first text a canvas sets finds its font (the system's fallbacks
-// included), and its first paint makes its pixels: both are dear on a slow
-// phone, so the page does them in a task of their own before the first frame,
-// at the size labels use most. Nothing of it is seen: the first frame paints
-// over it.
+// included), which is dear on a slow phone: the page does it in a task of its
+// own before the first frame, at the size labels use most. Measured only: a
+// painted canvas would cost a commit of all its pixels before anything shows.
 export function warmUp() {
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.fillStyle = "#0D0A12";
-  ctx.fillRect(0, 0, canvas.width, canvas.height);
-  fontSize = 0;
-  setFont(fontStep(36));
-  ctx.fillStyle = "#0D0A12";
-  ctx.fillText("Ag", 0, 0);
+  const saved = ctx.font;
+  ctx.font = `600 ${fontStep(36)}px ${FONT}`;
+  ctx.measureText("Descent 0123456789");
+  ctx.font = saved;
   fontSize = 0;
 }
 

@@ -1,6 +1,7 @@
 // The game in a browser page. The page's script (site/js/) loads the save
-// folder from browser storage, then calls game_start; from then on it calls
-// game_frame once per animation frame and draws the render list it returns.
+// folder from browser storage, then calls game_start until it returns 0 (a
+// step of the start each call); from then on it calls game_frame once per
+// animation frame and draws the render list it returns.
 //
 // Nothing is written before the save folder has been loaded: the game itself
 // only starts in game_start.
@@ -9,23 +10,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "WebBridge.h"
-#include "app/GameBoot.h"
-#include "core/sRoot_ConfigManger.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/FileExchange.h"
 #include "platform/Log.h"
 #include "platform/Motion.h"
-#include "platform/Node.h"
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
 #include "platform/SaveStore.h"
-#include "platform/Templates.h"
 #include "platform/Semantics.h"
 #include "platform/Screen.h"
 

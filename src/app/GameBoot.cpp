@@ -1,6 +1,7 @@
 #include "app/GameBoot.h"
 
 #include "app/Screen_Semantics.h"
+#include "core/sRoot_InitRoot.h"
 
 #include "battle/BattleComponents.h"
 #include "app/CoreComponents.h"
@@ -30,10 +31,29 @@ void GameBoot::RegisterComponents() {
 }
 
 bool GameBoot::Start() {
+  if (!Begin()) return false;
+  while (Step()) {
+  }
+  return true;
+}
+
+bool GameBoot::Begin() {
   RegisterComponents();
   Screen_Semantics::Install();
-  return platform::Scene::Load("Scenes/Main");
+  sRoot_InitRoot::Hold_Start(true);
+  const bool loaded = platform::Scene::Load("Scenes/Main");
+  sRoot_InitRoot::Hold_Start(false);
+  return loaded;
 }
+
+bool GameBoot::Step() {
+  sRoot_InitRoot* root = sRoot_InitRoot::instance;
+  return root && root->Start_Next() && !root->Started();
+}
+
+int GameBoot::StepsDone() { return sRoot_InitRoot::instance ? sRoot_InitRoot::instance->Start_Done() : 0; }
+
+int GameBoot::StepsTotal() { return sRoot_InitRoot::Start_Steps(); }
 
 void GameBoot::Request_Restart() { platform::RestartRequest::Raise(); }
 

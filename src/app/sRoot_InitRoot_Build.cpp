@@ -1,5 +1,7 @@
 #include "core/sRoot_InitRoot.h"
 
+#include <iterator>
+
 #include "battle/Battle_Manager.h"
 #include "battle/Monster_Manager.h"
 #include "core/IGameDataChange.h"
@@ -79,6 +81,20 @@ constexpr BuildStep kBuildOrder[] = {
     {Part::Daily, [](sRoot_InitRoot& r) { r.daily_manager = std::make_shared<Daily_Manager>(); }},
 };
 
+// The services the parts stand on, each its own step of the start.
+constexpr void (*kServices[])(sRoot_InitRoot& root) = {
+    [](sRoot_InitRoot& r) { r.node()->AddComponent<sRoot_ConfigManger>(); },
+    [](sRoot_InitRoot& r) { r.node()->AddComponent<sRoot_SaveManager>(); },
+    // The player's settings beside the save, applied before anything plays or moves.
+    [](sRoot_InitRoot&) { Game_Settings::Load(); },
+    [](sRoot_InitRoot& r) { r.node()->AddComponent<sRoot_SoundManger>(); },
+    [](sRoot_InitRoot& r) { r.node()->AddComponent<sRoot_MsgTip>(); },
+    [](sRoot_InitRoot& r) { r.node()->AddComponent<sRoot_Feedback>(); },
+    [](sRoot_InitRoot& r) { r.node()->AddComponent<sRoot_LanguageConfig>(); },
+};
+constexpr int kServiceCount = static_cast<int>(std::size(kServices));
+constexpr int kPartCount = static_cast<int>(std::size(kBuildOrder));
+
 }  // namespace
 
 sRoot_InitRoot::~sRoot_InitRoot() {
@@ -96,19 +112,24 @@ void sRoot_InitRoot::Awake() {
   Init_Analytics();
   cAnalytics_Event = std::make_shared<::cAnalytics_Event>();
 
-  platform::Node* self = node();
-  self->AddComponent<sRoot_ConfigManger>();
-  self->AddComponent<sRoot_SaveManager>();
-  // The player's settings beside the save, applied before anything plays or moves.
-  Game_Settings::Load();
-  self->AddComponent<sRoot_SoundManger>();
-  self->AddComponent<sRoot_MsgTip>();
-  self->AddComponent<sRoot_Feedback>();
-  self->AddComponent<sRoot_LanguageConfig>();
+  if (holdStart_) return;
+  while (Start_Next()) {
+  }
+}
 
-  Build_All();
+void sRoot_InitRoot::Hold_Start(bool hold) { holdStart_ = hold; }
 
-  StartRoutine(GameTimer(this));
+// Services, parts, and the game clock last.
+int sRoot_InitRoot::Start_Steps() { return kServiceCount + kPartCount + 1; }
+
+bool sRoot_InitRoot::Start_Next() {
+  // A root that removed itself (a second one) starts nothing.
+  if (instance != this || startDone_ >= Start_Steps()) return false;
+  const int step = startDone_++;
+  if (step < kServiceCount) kServices[step](*this);
+  else if (step < kServiceCount + kPartCount) kBuildOrder[step - kServiceCount].build(*this);
+  else StartRoutine(GameTimer(this));
+  return true;
 }
 
 void sRoot_InitRoot::Build(std::initializer_list<Part> parts) {
@@ -118,10 +139,6 @@ void sRoot_InitRoot::Build(std::initializer_list<Part> parts) {
         step.build(*this);
         break;
       }
-}
-
-void sRoot_InitRoot::Build_All() {
-  for (const BuildStep& step : kBuildOrder) step.build(*this);
 }
 
 void sRoot_InitRoot::Init_Analytics() {
@@ -138,6 +155,7 @@ void sRoot_InitRoot::Init_Analytics() {
 
 void sRoot_InitRoot::ResetForTests() {
   instance = nullptr;
+  holdStart_ = false;
   money.reset();
   sRoot_ConfigManger::instance = nullptr;
   sRoot_ConfigManger::xml_ConifgData.clear();

@@ -71,16 +71,31 @@ class sRoot_InitRoot : public platform::Behaviour {
   ~sRoot_InitRoot() override;
 
   // Builds the named parts in the table's order, whatever order they are named
-  // in; a part built before is replaced. Awake builds every part; a test builds
-  // the few its rules stand on.
+  // in; a part built before is replaced. The start builds every part; a test
+  // builds the few its rules stand on.
   void Build(std::initializer_list<Part> parts);
-  void Build_All();
 
-  // The start-up sequence.
+  // The start-up sequence: the services (configuration, save, settings,
+  // sound, tips, feedback, language), then every part in the build table's
+  // order, then the game clock. Awake runs it all at once, unless the entry
+  // point held the start (Hold_Start before the scene loads): then each
+  // Start_Next() runs one step, so a page can hand the main thread back in
+  // between. The steps and their order are the same either way.
   void Awake() override;
   void Init_Analytics();
+  static void Hold_Start(bool hold);
+  // Runs the next step of the start; false when none was left.
+  bool Start_Next();
+  // Every step has run.
+  bool Started() const { return startDone_ == Start_Steps(); }
+  int Start_Done() const { return startDone_; }
+  static int Start_Steps();
 
   // Clears every class-wide instance (root, services, money) so each test
   // starts from nothing. Does not destroy nodes.
   static void ResetForTests();
+
+ private:
+  static inline bool holdStart_ = false;
+  int startDone_ = 0;
 };

@@ -1,11 +1,17 @@
 #include "WebBridge.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameBoot.h"
+#include "core/sRoot_ConfigManger.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Templates.h"
 #include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
@@ -18,6 +24,104 @@
 #include "save/Save_Transfer.h"
 #include "save/sRoot_SaveManager.h"
 #include "ui/UI_Manager.h"
+
+namespace {
+
+enum class Boot { NotBegun, Steps, FirstFrame, Started };
+Boot boot = Boot::NotBegun;
+
+// The work ahead of the start: the tables, then the panels' templates (the
+// login tap builds them all).
+struct Ahead {
+  bool listed = false;
+  std::vector<std::string> templates;
+  int total = 0;
+  int done = 0;
+};
+Ahead& ahead() {
+  static Ahead a;
+  return a;
+}
+
+}  // namespace
+
+bool WebBridge::PrepareStep() {
+  Ahead& a = ahead();
+  if (boot != Boot::NotBegun) return false;
+  if (!a.listed) {
+    a.listed = true;
+    GameBoot::RegisterComponents();
+    for (const std::string& name : platform::Resources::ListFolder("Prefabs/UI"))
+      a.templates.push_back("Prefabs/UI/" + name);
+    a.total = static_cast<int>(platform::Resources::ListFolder("Config/csv").size() + a.templates.size());
+  }
+  if (sRoot_ConfigManger::Prepare_NextTable()) {
+    ++a.done;
+    return true;
+  }
+  if (a.templates.empty()) {
+    a.done = a.total;
+    return false;
+  }
+  platform::Templates::Prepare(a.templates.back());
+  a.templates.pop_back();
+  ++a.done;
+  return true;
+}
+
+bool WebBridge::StartStep() {
+  switch (boot) {
+    case Boot::NotBegun:
+      boot = Boot::Steps;
+      if (!GameBoot::Begin()) platform::Log::Error("web: the first scene did not load");
+      return true;
+    case Boot::Steps:
+      if (!GameBoot::Step()) boot = Boot::FirstFrame;
+      return true;
+    case Boot::FirstFrame:
+      platform::Engine::Frame(0.0);
+      boot = Boot::Started;
+      return false;
+    case Boot::Started:
+      break;
+  }
+  return false;
+}
+
+bool WebBridge::Started() { return boot == Boot::Started; }
+
+double WebBridge::StartShare() {
+  const Ahead& a = ahead();
+  // Begin, the root's steps and the first frame.
+  const int startTotal = 2 + GameBoot::StepsTotal();
+  int startDone = 0;
+  if (boot == Boot::Steps) startDone = 1 + GameBoot::StepsDone();
+  else if (boot == Boot::FirstFrame) startDone = startTotal - 1;
+  else if (boot == Boot::Started) startDone = startTotal;
+  const int total = a.total + startTotal;
+  const int done = std::min(a.done, a.total) + startDone;
+  return total > 0 ? std::min(1.0, static_cast<double>(done) / total) : 0.0;
+}
+
+void WebBridge::ResetForTests() {
+  boot = Boot::NotBegun;
+  ahead() = Ahead{};
+}
+
+std::string WebBridge::Frame(double dtSeconds) {
+  if (!Started()) return "[]";
+  platform::Engine::Frame(dtSeconds);
+  // An import or a restore replaced the save: the game starts again on it.
+  if (GameBoot::Restart_Requested()) {
+    GameBoot::Restart();
+    platform::Engine::Frame(0.0);
+  }
+  return RenderJson();
+}
+
+void WebBridge::Quit() {
+  if (Started()) platform::Engine::Quit();
+}
 
 std::string WebBridge::RenderJson() {
   // A panel shown during the frame is drawn where its anchors put it, not
@@ -46,9 +150,12 @@ std::string WebBridge::RenderJson() {
   return platform::RenderList::ToJson(commands);
 }
 
-std::string WebBridge::SemanticsJson() { return platform::Semantics::SnapshotJson(); }
+std::string WebBridge::SemanticsJson() {
+  return Started() ? platform::Semantics::SnapshotJson() : std::string("{\"items\":[],\"focus\":0}");
+}
 
 std::string WebBridge::TakeAnnouncementsJson() {
+  if (!Started()) return "[]";
   nlohmann::json out = platform::Semantics::TakeAnnouncements();
   return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -60,6 +167,7 @@ std::string WebBridge::TakeSoundsJson() {
 }
 
 void WebBridge::PageHidden() {
+  if (!Started()) return;
   if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->idle_Manager)
     sRoot_InitRoot::instance->idle_Manager->Page_Hidden();
   else if (sRoot_SaveManager::instance)
@@ -68,6 +176,7 @@ void WebBridge::PageHidden() {
 
 std::string WebBridge::PendingSaveText() {
   sRoot_SaveManager* save = sRoot_SaveManager::instance;
+  if (!Started()) return "";
   // A closed save (an import or a restore replaced it) must not be journalled
   // over the file that replaced it.
   if (!save || save->WritesClosed() || save->SaveRequest <= 0 || save->SaveMode != 0) return "";
@@ -75,6 +184,7 @@ std::string WebBridge::PendingSaveText() {
 }
 
 void WebBridge::PageShown() {
+  if (!Started()) return;
   if (sRoot_InitRoot::instance && sRoot_InitRoot::instance->idle_Manager)
     sRoot_InitRoot::instance->idle_Manager->Page_Shown();
 }
@@ -93,7 +203,9 @@ std::string WebBridge::PendingPurchaseJson() {
 void WebBridge::AnswerPurchase(bool confirmed) { platform::Purchasing::Answer(confirmed); }
 
 std::string WebBridge::QueryJson(std::string_view path) {
-  const platform::SceneDriver::Info info = platform::SceneDriver::Query(path);
+  // A half-built scene is not shown to anyone: before the start nothing exists.
+  const platform::SceneDriver::Info info =
+      Started() ? platform::SceneDriver::Query(path) : platform::SceneDriver::Info{};
   nlohmann::json out;
   out["exists"] = info.exists;
   if (!info.exists) return out.dump();
@@ -119,30 +231,30 @@ std::string WebBridge::QueryJson(std::string_view path) {
 }
 
 bool WebBridge::Ready() {
-  return platform::Engine::Root()->Find("Canvas") != nullptr && platform::Engine::FrameCount() > 1;
+  return Started() && platform::Engine::Root()->Find("Canvas") != nullptr && platform::Engine::FrameCount() > 1;
 }
 
 void WebBridge::CloseWrites() {
-  if (sRoot_SaveManager::instance) sRoot_SaveManager::instance->Close_Writes();
+  if (Started() && sRoot_SaveManager::instance) sRoot_SaveManager::instance->Close_Writes();
 }
 
 void WebBridge::Export() {
-  if (sRoot_SaveManager::instance && !sRoot_SaveManager::instance->WritesClosed()) Save_Transfer::Export();
+  if (Started() && sRoot_SaveManager::instance && !sRoot_SaveManager::instance->WritesClosed()) Save_Transfer::Export();
 }
 
 bool WebBridge::HasProgress() {
   const sRoot_SaveManager* save = sRoot_SaveManager::instance;
-  if (!save || !save->cDataSave) return false;
+  if (!Started() || !save || !save->cDataSave) return false;
   const Save_Data fresh;
   return save->cDataSave->MaxDungeon > fresh.MaxDungeon || save->cDataSave->PlayerLevel > fresh.PlayerLevel;
 }
 
 bool WebBridge::Back() {
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
-  return root && root->ui_manager && root->ui_manager->Back();
+  return Started() && root && root->ui_manager && root->ui_manager->Back();
 }
 
 int WebBridge::BackDepth() {
   sRoot_InitRoot* root = sRoot_InitRoot::instance;
-  return root && root->ui_manager ? root->ui_manager->Back_Depth() : 0;
+  return Started() && root && root->ui_manager ? root->ui_manager->Back_Depth() : 0;
 }

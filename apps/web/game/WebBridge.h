@@ -6,6 +6,25 @@
 
 class WebBridge {
  public:
+  // The work ahead of the start, a step per call (a configuration table
+  // parsed, a panel template read): true while steps are left.
+  static bool PrepareStep();
+  // The start, a step per call: the first loads the scene, each next one runs
+  // one step of the root's start, the last the first frame. True while steps
+  // are left. Until the last has run the game counts as not started: every
+  // call below that acts on the running game does nothing (or reads empty),
+  // as before the start, so nothing sees or writes a half-built game.
+  static bool StartStep();
+  static bool Started();
+  // The share (0..1) of the work ahead of and in the start done, by steps.
+  static double StartShare();
+  // Back to before the start (tests of the bridge; the engine is reset apart).
+  static void ResetForTests();
+
+  // One frame of dtSeconds and an asked-for restart; the render list.
+  static std::string Frame(double dtSeconds);
+  // The game's own quit handler (tools and tests).
+  static void Quit();
   static std::string RenderJson();
   static std::string TakeSoundsJson();
   // The page is hidden, closing or frozen: the record is written now.

@@ -1,6 +1,7 @@
 // The game in a browser page. The page's script (site/js/) loads the save
-// folder from browser storage, then calls game_start; from then on it calls
-// game_frame once per animation frame and draws the render list it returns.
+// folder from browser storage, then calls game_start until it returns 0 (a
+// step of the start each call); from then on it calls game_frame once per
+// animation frame and draws the render list it returns.
 //
 // Nothing is written before the save folder has been loaded: the game itself
 // only starts in game_start.
@@ -9,30 +10,24 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "WebBridge.h"
-#include "app/GameBoot.h"
-#include "core/sRoot_ConfigManger.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/FileExchange.h"
 #include "platform/Log.h"
 #include "platform/Motion.h"
-#include "platform/Node.h"
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
 #include "platform/SaveStore.h"
-#include "platform/Templates.h"
 #include "platform/Semantics.h"
 #include "platform/Screen.h"
 
 namespace {
 
 constexpr double kMaxFrameSeconds = 2.0;
-bool started = false;
 std::string frameOut;
 std::string scratch;
 
@@ -41,65 +36,53 @@ std::string scratch;
 extern "C" {
 
 // Before the start, one step of its work a call (a configuration table
-// parsed), so the page can hand the main thread back in between; 0 once
-// nothing is left to do ahead.
+// parsed, a template read), so the page can hand the main thread back in
+// between; 0 once nothing is left to do ahead.
 EMSCRIPTEN_KEEPALIVE int game_prepare() {
-  if (started) return 0;
   platform::Resources::SetRoot("/resources");
-  if (sRoot_ConfigManger::Prepare_NextTable()) return 1;
-  // Then the panels' templates (the login tap builds them all).
-  static std::vector<std::string> templates;
-  static bool listed = false;
-  if (!listed) {
-    listed = true;
-    GameBoot::RegisterComponents();
-    for (const std::string& name : platform::Resources::ListFolder("Prefabs/UI")) templates.push_back("Prefabs/UI/" + name);
-  }
-  if (templates.empty()) return 0;
-  platform::Templates::Prepare(templates.back());
-  templates.pop_back();
-  return 1;
+  return WebBridge::PrepareStep() ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void game_start() {
-  if (started) return;
-  started = true;
-  platform::Resources::SetRoot("/resources");
-  // The browser console shows info lines too: analytics events are logged there.
-  platform::Log::SetConsoleLevel(platform::LogLevel::Info);
-  // Every finished save write is copied to browser storage by the page.
-  platform::SaveStore::SetWriteListener([](const std::filesystem::path& file) {
-    // The save itself is journalled; the small files beside it only stored.
-    if (file.filename() == "SaveData.json") EM_ASM({ if (Module.onSaveWritten) Module.onSaveWritten(); });
-    else EM_ASM({ if (Module.onSideFileWritten) Module.onSideFileWritten(); });
-  });
-  if (!GameBoot::Start()) platform::Log::Error("web: the first scene did not load");
-  // The page sleeps between due times (up to the next wake-up of a routine),
-  // so one frame may cover a second or two of visible time. Hidden time never
-  // reaches a frame: the page stops its loop while hidden.
-  platform::Engine::SetMaxFrameSeconds(kMaxFrameSeconds);
-  platform::Engine::Frame(0.0);
+// The start, one step a call; 1 while steps are left. The page hands the main
+// thread back between calls and treats the game as started (input, frames,
+// page hidden) only once this returned 0.
+EMSCRIPTEN_KEEPALIVE int game_start() {
+  static bool begun = false;
+  if (!begun) {
+    begun = true;
+    platform::Resources::SetRoot("/resources");
+    // The browser console shows info lines too: analytics events are logged there.
+    platform::Log::SetConsoleLevel(platform::LogLevel::Info);
+    // Every finished save write is copied to browser storage by the page.
+    platform::SaveStore::SetWriteListener([](const std::filesystem::path& file) {
+      // The save itself is journalled; the small files beside it only stored.
+      if (file.filename() == "SaveData.json") EM_ASM({ if (Module.onSaveWritten) Module.onSaveWritten(); });
+      else EM_ASM({ if (Module.onSideFileWritten) Module.onSideFileWritten(); });
+    });
+    // The page sleeps between due times (up to the next wake-up of a routine),
+    // so one frame may cover a second or two of visible time. Hidden time never
+    // reaches a frame: the page stops its loop while hidden.
+    platform::Engine::SetMaxFrameSeconds(kMaxFrameSeconds);
+  }
+  return WebBridge::StartStep() ? 1 : 0;
 }
+
+// The share of the start's work done (0..1), for the splash's bar.
+EMSCRIPTEN_KEEPALIVE double game_start_share() { return WebBridge::StartShare(); }
 
 // One frame of dtSeconds (clamped by the page and again here).
 EMSCRIPTEN_KEEPALIVE const char* game_frame(double dtSeconds) {
-  if (!started) return "[]";
-  platform::Engine::Frame(std::clamp(dtSeconds, 0.0, kMaxFrameSeconds));
-  // An import or a restore replaced the save: the game starts again on it.
-  if (GameBoot::Restart_Requested()) {
-    GameBoot::Restart();
-    platform::Engine::Frame(0.0);
-  }
-  frameOut = WebBridge::RenderJson();
+  frameOut = WebBridge::Frame(std::clamp(dtSeconds, 0.0, kMaxFrameSeconds));
   return frameOut.c_str();
 }
 
 // Seconds the page may sleep before the next frame is due: 0 while anything
 // moves, negative when only input can change the screen.
-EMSCRIPTEN_KEEPALIVE double game_next_due() { return started ? platform::Engine::SecondsUntilDue() : 0.0; }
+EMSCRIPTEN_KEEPALIVE double game_next_due() { return WebBridge::Started() ? platform::Engine::SecondsUntilDue() : 0.0; }
 
 // kind: 0 press, 1 move, 2 release; position in canvas units (centre origin, y up).
 EMSCRIPTEN_KEEPALIVE void game_pointer(int kind, float x, float y) {
+  if (!WebBridge::Started()) return;
   auto& input = platform::PointerInput::Current();
   const platform::Vec2 at{x, y};
   if (kind == 0) input.Press(at);
@@ -126,26 +109,20 @@ EMSCRIPTEN_KEEPALIVE const char* game_take_sounds() {
 
 // The game's own quit handler (tools and tests; a page never knows it ends
 // for good, so the page calls game_hidden instead).
-EMSCRIPTEN_KEEPALIVE void game_quit() {
-  if (started) platform::Engine::Quit();
-}
+EMSCRIPTEN_KEEPALIVE void game_quit() { WebBridge::Quit(); }
 
 // The page was hidden, is closing or is frozen: phones end such pages without
 // a quit, so the record is written now with the logout stamp of this moment.
-EMSCRIPTEN_KEEPALIVE void game_hidden() {
-  if (started) WebBridge::PageHidden();
-}
+EMSCRIPTEN_KEEPALIVE void game_hidden() { WebBridge::PageHidden(); }
 
 // The page is shown again without having been ended: the time it was hidden
 // is paid as time away.
-EMSCRIPTEN_KEEPALIVE void game_shown() {
-  if (started) WebBridge::PageShown();
-}
+EMSCRIPTEN_KEEPALIVE void game_shown() { WebBridge::PageShown(); }
 
 // The save text a write would make now, when something is waiting for the
 // next periodic write; "" when nothing is.
 EMSCRIPTEN_KEEPALIVE const char* game_pending_save_text() {
-  scratch = started ? WebBridge::PendingSaveText() : std::string();
+  scratch = WebBridge::PendingSaveText();
   return scratch.c_str();
 }
 
@@ -192,26 +169,26 @@ EMSCRIPTEN_KEEPALIVE void game_file_cancel() { platform::FileExchange::Cancel();
 
 // The semantic layer the page mirrors in real elements, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* game_semantics() {
-  scratch = started ? WebBridge::SemanticsJson() : std::string("{\"items\":[],\"focus\":0}");
+  scratch = WebBridge::SemanticsJson();
   return scratch.c_str();
 }
 
 // Sentences for the page's live region, as a JSON array; taken once.
 EMSCRIPTEN_KEEPALIVE const char* game_take_announcements() {
-  scratch = started ? WebBridge::TakeAnnouncementsJson() : std::string("[]");
+  scratch = WebBridge::TakeAnnouncementsJson();
   return scratch.c_str();
 }
 
 // A control of the semantic layer used from the keyboard or a screen
 // reader: a tap at its centre, routed like a finger's. 1 when it was sent.
 EMSCRIPTEN_KEEPALIVE int game_activate(double id) {
-  return started && platform::Semantics::Activate(static_cast<std::uint64_t>(id)) ? 1 : 0;
+  return WebBridge::Started() && platform::Semantics::Activate(static_cast<std::uint64_t>(id)) ? 1 : 0;
 }
 
 // The keyboard moved onto a control (0: off the game): it is scrolled into
 // view and gets the focus ring.
 EMSCRIPTEN_KEEPALIVE void game_focus(double id) {
-  if (!started) return;
+  if (!WebBridge::Started()) return;
   const auto node = static_cast<std::uint64_t>(id);
   platform::Semantics::SetFocus(node);
   if (node) platform::Semantics::Reveal(node);
@@ -221,29 +198,25 @@ EMSCRIPTEN_KEEPALIVE int game_ready() { return WebBridge::Ready() ? 1 : 0; }
 
 // Another tab of the same browser plays now: nothing of this run is written
 // or journalled any more (the page wrote it with game_hidden first).
-EMSCRIPTEN_KEEPALIVE void game_close_writes() {
-  if (started) WebBridge::CloseWrites();
-}
+EMSCRIPTEN_KEEPALIVE void game_close_writes() { WebBridge::CloseWrites(); }
 
 // Offers the current save as an export (the page's storage notice offers it).
-EMSCRIPTEN_KEEPALIVE void game_export() {
-  if (started) WebBridge::Export();
-}
+EMSCRIPTEN_KEEPALIVE void game_export() { WebBridge::Export(); }
 
 // 1 once the save holds progress worth asking the browser to keep.
-EMSCRIPTEN_KEEPALIVE int game_has_progress() { return started && WebBridge::HasProgress() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int game_has_progress() { return WebBridge::HasProgress() ? 1 : 0; }
 
 // The phone's back gesture (and any "close what is on top" key): 1 when the
 // top panel closed the way its X closes it, 0 when nothing closable is open
 // (the page then lets the browser's own back go) or the X refused.
-EMSCRIPTEN_KEEPALIVE int game_back() { return started && WebBridge::Back() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int game_back() { return WebBridge::Back() ? 1 : 0; }
 
 // Seconds until presses route again after a popup opened or closed (0 when
 // they do): the test hook tells touch drivers when the screen takes a tap.
-EMSCRIPTEN_KEEPALIVE double game_input_held() { return started ? platform::EventSystem::Current().HeldSeconds() : 0.0; }
+EMSCRIPTEN_KEEPALIVE double game_input_held() { return WebBridge::Started() ? platform::EventSystem::Current().HeldSeconds() : 0.0; }
 
 // Open panels back can close; the page keeps one history entry each.
-EMSCRIPTEN_KEEPALIVE int game_back_depth() { return started ? WebBridge::BackDepth() : 0; }
+EMSCRIPTEN_KEEPALIVE int game_back_depth() { return WebBridge::BackDepth(); }
 
 }  // extern "C"
 

@@ -10,7 +10,8 @@ export function bind(module) {
   const c = (name, ret, args) => module.cwrap(name, ret, args);
   Object.assign(api, {
     prepare: c("game_prepare", "number", []),
-    start: c("game_start", null, []),
+    start: c("game_start", "number", []),
+    startShare: c("game_start_share", "number", []),
     frame: c("game_frame", "string", ["number"]),
     nextDue: c("game_next_due", "number", []),
     pendingSaveText: c("game_pending_save_text", "string", []),

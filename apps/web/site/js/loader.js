@@ -17,20 +17,30 @@ export const siteUrl = (name) => (files[name] && files[name].url) || name;
 
 const bar = document.querySelector("#splash .bar");
 const note = document.getElementById("splash-note");
-// Fractions of each download; weighted by the bytes each sends.
-const got = { wasm: 0, data: 0 };
+// Fractions of each download, weighted by the bytes each sends, and of the
+// game's start (its steps, told by the game).
+const got = { wasm: 0, data: 0, start: 0 };
+// The bar's share for the downloads; the start fills the rest. On a slow
+// phone the downloads take about six times as long as the start's work.
+const DOWNLOADS = 0.85;
 
 function show() {
   const w = (files["game.wasm"] && files["game.wasm"].sent) || 1;
   const d = (files["game.data"] && files["game.data"].sent) || 1;
-  const share = Math.min(1, (got.wasm * w + got.data * d) / (w + d));
+  const downloaded = Math.min(1, (got.wasm * w + got.data * d) / (w + d));
+  const share = downloaded * DOWNLOADS + Math.min(1, got.start) * (1 - DOWNLOADS);
   const pct = Math.floor(share * 100);
+  if (pct === shown) return;
+  shown = pct;
   if (bar) {
-    bar.firstElementChild.style.width = pct + "%";
+    bar.firstElementChild.style.transform = `scaleX(${pct / 100})`;
     bar.setAttribute("aria-valuenow", String(pct));
   }
-  if (note) note.textContent = pct >= 100 ? "Starting\u2026" : "Loading\u2026 " + pct + "%";
+  // Text laid out again is dear while the start runs: the note changes once then.
+  const text = downloaded >= 1 ? "Starting\u2026" : "Loading\u2026 " + pct + "%";
+  if (note && note.textContent !== text) note.textContent = text;
 }
+let shown = -1;
 
 // A response body that reports its bytes as they arrive (decoded bytes, so
 // the file's own size is the whole).
@@ -78,5 +88,12 @@ export function loaderOptions() {
 // Everything is in: the game starts (the splash fades when its first screen is drawn).
 export function loaded() {
   got.wasm = got.data = 1;
+  show();
+}
+
+// The share of the game's start done (0..1).
+export function starting(share) {
+  if (share <= got.start) return;
+  got.start = share;
   show();
 }

@@ -8,6 +8,7 @@ import { fail, hook } from "./hook.js";
 import { canvas } from "./layout.js";
 import { draw } from "./renderer.js";
 import { pending as spritesPending, takeArrived } from "./sprites.js";
+import { nextTask } from "./tasks.js";
 
 // A frame may cover the whole sleep before a due wake-up; hidden time never
 // reaches a frame (the loop stops while hidden).
@@ -18,6 +19,7 @@ let lastJson = "";
 let lastSize = "";
 let frameRequested = false, timer = 0, paused = false;
 let settleFrames = 0;   // frames to run after input, so its layout and draw land
+let readying = false;   // the first screen is drawn; its hooks are to follow
 const frameHooks = [], readyHooks = [], awake = [];
 
 // Called after every frame with its timestamp, in the order added.
@@ -38,7 +40,12 @@ export function wake() {
   if (!bound() || paused || stopped || frameRequested) return;
   if (timer) { clearTimeout(timer); timer = 0; }
   frameRequested = true;
-  requestAnimationFrame(loop);
+  // The first frame is drawn in a task of its own: its drawing (the first
+  // text a canvas sets) and the browser's first paint of the whole canvas
+  // are each dear on a slow phone, and in one animation frame they would be
+  // one long task.
+  if (hook.frames === 0) nextTask(() => loop(performance.now()));
+  else requestAnimationFrame(loop);
 }
 
 // The page is hidden: no frames, no timer, until resume().
@@ -94,17 +101,31 @@ function loop(now) {
     draw(list);
     hook.draws = (hook.draws || 0) + 1;
   }
-  for (const fn of frameHooks) fn(now);
   hook.frames++;
-  const spent = performance.now() - t0;
-  hook.frameMs = hook.frameMs || [];
-  hook.frameMs.push(spent);
-  if (hook.frameMs.length > 600) hook.frameMs.splice(0, 300);
-  if (!hook.ready && api.ready()) {
-    hook.ready = true;
-    hook.firstFrameMs = performance.now();
-    settle(2);
-    for (const fn of readyHooks) fn();
+  // The first screen's task holds the game's frame and its drawing only (the
+  // first text and pictures a canvas sets are dear on a slow phone): the
+  // per-frame hooks and the ready hooks follow in a task of their own.
+  if (!hook.ready && !readying && api.ready()) {
+    readying = true;
+    record(t0);
+    nextTask(() => {
+      for (const fn of frameHooks) fn(now);
+      hook.ready = true;
+      hook.firstFrameMs = performance.now();
+      settle(2);
+      for (const fn of readyHooks) fn();
+      schedule();
+    });
+    return;
   }
+  for (const fn of frameHooks) fn(now);
+  record(t0);
   schedule();
+}
+
+// The time of a frame, game plus drawing and its hooks.
+function record(t0) {
+  hook.frameMs = hook.frameMs || [];
+  hook.frameMs.push(performance.now() - t0);
+  if (hook.frameMs.length > 600) hook.frameMs.splice(0, 300);
 }

@@ -28,7 +28,7 @@ import { bindAudio, handleSounds } from "./audio.js";
 import { bindBack, syncBack } from "./back.js";
 import { api, bind } from "./bridge.js";
 import { bindDialogs, pollFiles, pollStore, storeIsOpen } from "./dialogs.js";
-import { fail } from "./hook.js";
+import { fail, hook } from "./hook.js";
 import { bindInput } from "./input.js";
 import { bindLayout, tellGame } from "./layout.js";
 import { bindLifecycle, stopPlaying } from "./lifecycle.js";
@@ -36,10 +36,12 @@ import { keepAwake, onFrame, onReady, wake } from "./loop.js";
 import { bindPreferences } from "./preferences.js";
 import { bindProbe, probeFrame } from "./probe.js";
 import { bindNotices, showElsewhere } from "./notices.js";
-import { loaded, loaderOptions } from "./loader.js";
+import { loaded, loaderOptions, starting } from "./loader.js";
 import { journalPending, onSaved, openSaveFolder } from "./saves.js";
+import { warmUp } from "./renderer.js";
 import { preloadSprites } from "./sprites.js";
 import { claimPlay, playHere } from "./tabs.js";
+import { nextTask } from "./tasks.js";
 import { calmMoment, registerWorker } from "./worker.js";
 
 const splash = document.getElementById("splash");
@@ -79,27 +81,44 @@ function startGame(module) {
   let started = false;
   // The start's work ahead of it, in tasks of a few steps, so no task holds
   // the page long; then only the tab that plays opens the save folder and
-  // starts the game: a tab that waits writes, journals and pays nothing.
-  const prepare = () => {
-    const until = performance.now() + 8;
-    while (api.prepare()) if (performance.now() > until) { setTimeout(prepare, 0); return; }
-    claimPlay({
-      play: () => openSaveFolder(() => { api.start(); started = true; }, () => {
-        bindInput();
-        bindLifecycle();
-        bindA11y();
-        bindBack();
-        onFrame(syncBack);
-        wake();
-      }),
-      elsewhere: () => showElsewhere(playHere),
-      taken: (done) => {
-        stopPlaying(started, done);
-        showElsewhere(playHere);
-      },
-    });
+  // starts the game, in the same kind of tasks: a tab that waits writes,
+  // journals and pays nothing. Input, the loop and the page's hidden/shown
+  // reach the game only once its last step has run; a tab taken over
+  // meanwhile stops there and never starts.
+  nextTask(warmUp);
+  inSteps(api.prepare, () => claimPlay({
+    play: () => openSaveFolder((begun) => inSteps(api.start, () => { started = true; begun(); },
+                                                  () => hook.writesClosed), () => {
+      bindInput();
+      bindLifecycle();
+      bindA11y();
+      bindBack();
+      onFrame(syncBack);
+      wake();
+    }),
+    elsewhere: () => showElsewhere(playHere),
+    taken: (done) => {
+      stopPlaying(started, done);
+      showElsewhere(playHere);
+    },
+  }));
+}
+
+// Runs step() until it returns 0, a few ms of steps per task, then done();
+// nothing more once stop() says so. The splash shows the share done.
+const STEP_BUDGET_MS = 8;
+function inSteps(step, done, stop = () => false) {
+  const run = () => {
+    const until = performance.now() + STEP_BUDGET_MS;
+    for (;;) {
+      if (stop()) return;
+      if (!step()) break;
+      if (performance.now() > until) { starting(api.startShare()); nextTask(run); return; }
+    }
+    starting(api.startShare());
+    done();
   };
-  prepare();
+  run();
 }
 
 // game.js (a classic script before this one) defines createGame. The splash

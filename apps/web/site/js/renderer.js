@@ -237,6 +237,18 @@ function drawText(cmd) {
   ctx.setTransform(scale, 0, 0, scale, canvas.width / 2, canvas.height / 2);
 }
 
+// The first text a canvas sets finds its font (the system's fallbacks
+// included), which is dear on a slow phone: the page does it in a task of its
+// own before the first frame, at the size labels use most. Measured only: a
+// painted canvas would cost a commit of all its pixels before anything shows.
+export function warmUp() {
+  const saved = ctx.font;
+  ctx.font = `600 ${fontStep(36)}px ${FONT}`;
+  ctx.measureText("Descent 0123456789");
+  ctx.font = saved;
+  fontSize = 0;
+}
+
 export function draw(list) {
   const scale = view.scale;
   ctx.setTransform(1, 0, 0, 1, 0, 0);

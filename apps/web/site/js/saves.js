@@ -170,8 +170,9 @@ export function journalPending(now) {
   journalGap = Math.max(JOURNAL_EVERY_MS, 50 * (performance.now() - t0));
 }
 
-// Mounts and loads the save folder, reconciles it, then calls `start` (which
-// starts the game: nothing may write before that) and `started`.
+// Mounts and loads the save folder, reconciles it, then calls `start(begun)`
+// (which starts the game, in steps: nothing may write before that, and it
+// calls begun() after the last) and, after begun, `started`.
 export function openSaveFolder(start, started) {
   const module = runtime.module;
   try { module.FS.mkdir(SAVE_DIR); } catch { /* exists */ }
@@ -189,11 +190,13 @@ export function openSaveFolder(start, started) {
     module.onSaveWritten = onSaveWritten;
     // Settings and statistics are stored, not journalled.
     module.onSideFileWritten = () => syncSaves();
-    start();
-    if (!browserStore) storageLost();
-    // A save restored from the journal reaches browser storage at once.
-    if (hook.saveSource === "journal") syncSaves();
-    started();
+    // The game starts in steps; begun() once its last step has run.
+    start(() => {
+      if (!browserStore) storageLost();
+      // A save restored from the journal reaches browser storage at once.
+      if (hook.saveSource === "journal") syncSaves();
+      started();
+    });
   };
   // Without IndexedDB (some private modes) the game's storage layer would
   // abort the whole page: the folder is not mounted there at all.

@@ -28,6 +28,8 @@ class Table_Steps {
   // not ending in CR LF, a quote, or a sum leaving the 64-bit range.
   bool Step(std::size_t rows);
   const std::optional<std::string>& Error() const { return error_; }
+  // How much of the text is read, 0 to 1.
+  double Share() const { return done_ || text_.empty() ? 1.0 : static_cast<double>(at_) / text_.size(); }
   // The table read so far (whole once Step returned false without an error).
   CsvTable Take();
 

@@ -1,5 +1,7 @@
 #include "core/sRoot_ConfigManger.h"
 
+#include <algorithm>
+
 #include "core/Table_Steps.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -78,21 +80,26 @@ constexpr std::size_t kRowsPerStep = 1500;
 bool sRoot_ConfigManger::Prepare_NextTable() {
   PreparedTables& prepared = Prepared();
   if (!prepared.reading) {
-    for (const std::string& name : platform::Resources::ListFolder(kCsvFolder)) {
-      if (!prepared.tried.insert(name).second) continue;
-      // An unreadable or damaged table is left to LoadCsvData, which reports it.
-      if (auto text = platform::Resources::LoadText(std::string(kCsvFolder) + "/" + name)) {
-        prepared.reading.emplace(std::move(*text));
-        prepared.readingName = name;
-      }
-      return true;
-    }
-    return false;
+    const auto names = platform::Resources::ListFolder(kCsvFolder);
+    const auto next = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return !prepared.tried.count(n); });
+    if (next == names.end()) return false;
+    prepared.tried.insert(*next);
+    // An unreadable or damaged table is left to LoadCsvData, which reports it.
+    auto text = platform::Resources::LoadText(std::string(kCsvFolder) + "/" + *next);
+    if (!text) return true;
+    prepared.reading.emplace(std::move(*text));
+    prepared.readingName = *next;
   }
   if (prepared.reading->Step(kRowsPerStep)) return true;
   if (!prepared.reading->Error()) prepared.tables.insert_or_assign(prepared.readingName, prepared.reading->Take());
   prepared.reading.reset();
   return true;
+}
+
+double sRoot_ConfigManger::Prepare_Progress() {
+  const PreparedTables& prepared = Prepared();
+  if (!prepared.reading) return static_cast<double>(prepared.tried.size());
+  return static_cast<double>(prepared.tried.size()) - 1.0 + prepared.reading->Share();
 }
 
 void sRoot_ConfigManger::LoadCsvData() {

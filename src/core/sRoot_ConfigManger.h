@@ -46,6 +46,8 @@ class sRoot_ConfigManger : public platform::Behaviour {
   // once every table is parsed. The web page calls it between tasks, so no
   // step holds the page up long.
   static bool Prepare_NextTable();
+  // How far the steps are: one for each table tried, a share of the one being read.
+  static double Prepare_Progress();
 
   // Rows of the table, header included (0 for an unknown table, with one error log per table).
   int Get_CsvMaxRow(std::string_view csvName);

@@ -36,7 +36,7 @@ struct Ahead {
   bool listed = false;
   std::vector<std::string> templates;
   int total = 0;
-  int done = 0;
+  int templatesDone = 0;
 };
 Ahead& ahead() {
   static Ahead a;
@@ -55,17 +55,11 @@ bool WebBridge::PrepareStep() {
       a.templates.push_back("Prefabs/UI/" + name);
     a.total = static_cast<int>(platform::Resources::ListFolder("Config/csv").size() + a.templates.size());
   }
-  if (sRoot_ConfigManger::Prepare_NextTable()) {
-    ++a.done;
-    return true;
-  }
-  if (a.templates.empty()) {
-    a.done = a.total;
-    return false;
-  }
+  if (sRoot_ConfigManger::Prepare_NextTable()) return true;
+  if (a.templates.empty()) return false;
   platform::Templates::Prepare(a.templates.back());
   a.templates.pop_back();
-  ++a.done;
+  ++a.templatesDone;
   return true;
 }
 
@@ -98,9 +92,12 @@ double WebBridge::StartShare() {
   if (boot == Boot::Steps) startDone = 1 + GameBoot::StepsDone();
   else if (boot == Boot::FirstFrame) startDone = startTotal - 1;
   else if (boot == Boot::Started) startDone = startTotal;
+  // Each table and template counts one, a table being read its share; once
+  // the start has begun, the work ahead of it is all done.
+  const double aheadDone = boot != Boot::NotBegun ? a.total
+                                                  : std::min<double>(a.total, sRoot_ConfigManger::Prepare_Progress() + a.templatesDone);
   const int total = a.total + startTotal;
-  const int done = std::min(a.done, a.total) + startDone;
-  return total > 0 ? std::min(1.0, static_cast<double>(done) / total) : 0.0;
+  return total > 0 ? std::min(1.0, (aheadDone + startDone) / total) : 0.0;
 }
 
 void WebBridge::ResetForTests() {

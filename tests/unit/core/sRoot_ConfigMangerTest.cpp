@@ -134,9 +134,15 @@ TEST(ConfigPrepared, TablesParsedAheadAreTheTablesALoadWouldRead) {
   const auto names = platform::Resources::ListFolder("Config/csv");
   ASSERT_GE(names.size(), 12u);
   std::size_t steps = 0;
-  while (sRoot_ConfigManger::Prepare_NextTable()) ASSERT_LE(++steps, 10 * names.size());
-  // Each table is found, then read; the packed one takes more than one part.
-  EXPECT_GT(steps, 2 * names.size());
+  double progress = 0.0;
+  while (sRoot_ConfigManger::Prepare_NextTable()) {
+    ASSERT_LE(++steps, 10 * names.size());
+    EXPECT_GT(sRoot_ConfigManger::Prepare_Progress(), progress);  // every step moves on
+    progress = sRoot_ConfigManger::Prepare_Progress();
+  }
+  EXPECT_EQ(progress, static_cast<double>(names.size()));
+  // A plain table takes one step, the packed one more than one part.
+  EXPECT_GT(steps, names.size());
   EXPECT_FALSE(sRoot_ConfigManger::Prepare_NextTable());  // nothing left, and it says so again
 
   sRoot_ConfigManger ahead, plain;

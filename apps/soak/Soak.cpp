@@ -13,6 +13,7 @@
 
 #include "BotPlayer.h"
 #include "HeadlessGame.h"
+#include "core/Record_Json.h"
 #include "core/sRoot_InitRoot.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

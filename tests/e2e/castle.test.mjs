@@ -6,15 +6,10 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, driver, openGame } from "./support.mjs";
+import { PHONES, chromiumArgs, chromiumPath, driver, openGame } from "./support.mjs";
 
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 
-const SIZES = [
-  { name: "360x640", width: 360, height: 640 },
-  { name: "390x844", width: 390, height: 844 },
-  { name: "412x915", width: 412, height: 915 },
-];
 
 const COM = "Canvas/UI_Tips/Panel_Com";
 const CASTLE = "Canvas/UI_Dynamic/Panel_Castle";
@@ -42,7 +37,7 @@ async function open(browser, size) {
 test("the first minute and the castle at three phone sizes", async () => {
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
   try {
-    for (const size of SIZES) {
+    for (const size of PHONES) {
       const { context, page, rect, text, active, until, tap, shot, onScreen } = await open(browser, size);
       await tap("Canvas/UI_Dynamic/Panel_Login/Button_OpenMainPanel");
 

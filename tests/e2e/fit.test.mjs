@@ -7,14 +7,9 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, driver, firstSave, openGame } from "./support.mjs";
+import { PHONES, chromiumArgs, chromiumPath, driver, firstSave, openGame } from "./support.mjs";
 
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
-const SIZES = [
-  { name: "360x640", width: 360, height: 640 },
-  { name: "390x844", width: 390, height: 844 },
-  { name: "412x915", width: 412, height: 915 },
-];
 const FONT = 'system-ui, -apple-system, "Segoe UI", Roboto, "Noto Sans", "Noto Sans CJK SC", sans-serif';
 
 let browser;
@@ -214,7 +209,7 @@ async function open(size, saveText) {
 
 // A save of the running game, as text (the journal's copy of the first write).
 async function baseSave() {
-  const g = await open(SIZES[1]);
+  const g = await open(PHONES[1]);
   await g.enter();
   const text = await firstSave(g);
   await g.context.close();
@@ -232,7 +227,7 @@ test("nothing overlaps at three phone sizes with the longest names and the large
     return JSON.stringify(s);
   })();
   const found = [];
-  for (const size of SIZES) {
+  for (const size of PHONES) {
     const b = await open(size, bossSave);
     await b.enter();
     await b.closeTips();
@@ -249,7 +244,7 @@ test("nothing overlaps at three phone sizes with the longest names and the large
     for (const p of problems(await layout(b.page, "Canvas/UI_Battle/Panel_Battle"))) found.push(`${size.name} boss: ${p}`);
     await b.context.close();
   }
-  for (const size of SIZES) {
+  for (const size of PHONES) {
     const g = await open(size, save);
     const check = async (screen, roots) => {
       await g.page.waitForTimeout(700);

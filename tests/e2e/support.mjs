@@ -1,5 +1,7 @@
 // What every browser test needs: Debian's Chromium, the machine's launch
-// flags, and a touch that waits for its target to settle.
+// flags, a tab on the game (with a save put in first when asked), and the page
+// driver: the test hook read from the page and touches that wait for their
+// target to settle.
 import { execSync } from "node:child_process";
 import path from "node:path";
 
@@ -50,6 +52,13 @@ export function reArchive(archive) {
   return JSON.stringify({ game: archive.game, format: archive.format, exported: archive.exported,
     checksum: "crc32:" + crc32(JSON.stringify(save) + "\n" + JSON.stringify(stats)), save, stats });
 }
+
+// The phone sizes the layout tests play at: small, common and tall.
+export const PHONES = [
+  { name: "360x640", width: 360, height: 640 },
+  { name: "390x844", width: 390, height: 844 },
+  { name: "412x915", width: 412, height: 915 },
+];
 
 // Where the game keeps its save in the page's storage.
 export const JOURNAL = "ninefold-descent.save-journal";

@@ -5,9 +5,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, driver, reArchive } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, openGame, reArchive } from "./support.mjs";
 
-const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 const PAGE = "//Panel_Settings/Card/Page_Settings/";
 const TOGGLE = "//Panel_Battle/DungeonDic/Button_Auto";
@@ -17,13 +16,7 @@ before(async () => { browser = await chromium.launch({ executablePath: chromiumP
 after(async () => { if (browser) await browser.close(); });
 
 async function phonePage() {
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-  });
-  const page = await context.newPage();
-  page.on("pageerror", (e) => console.error("page error:", e.message));
-  await page.goto(URL);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  const { context, page } = await openGame(browser, { scale: 3 });
   const g = driver(page, { failure: "autofight-failure", artifacts: ARTIFACTS, context });
   g.layer = async () => Number(String(await g.text("//Panel_Battle/DungeonDic/Text_DungeonDic") || "").split(":").pop()) || 0;
   return g;

@@ -5,18 +5,11 @@
 // the checks are what a player would see: marks, texts, nothing off screen.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { PHONES, chromiumArgs, chromiumPath, driver, openGame } from "./support.mjs";
 
-const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 
-const SIZES = [
-  { name: "360x640", width: 360, height: 640 },
-  { name: "390x844", width: 390, height: 844 },
-  { name: "412x915", width: 412, height: 915 },
-];
 
 const COM = "Canvas/UI_Tips/Panel_Com";
 const CASTLE = "Canvas/UI_Dynamic/Panel_Castle";
@@ -25,33 +18,12 @@ const TAB_DOT = `${COM}/ComButtonList/Button0/Image_Nofify`;
 const DOOR_DOT = `${CASTLE}/Button_OPenDaily/Image_Nofify`;
 
 async function open(browser, size) {
-  const context = await browser.newContext({
-    viewport: { width: size.width, height: size.height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-  });
-  const page = await context.newPage();
-  page.on("pageerror", (e) => console.error("page error:", e.message));
-  await page.goto(URL);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-  const rect = (p) => page.evaluate((p) => window.__game.rect(p), p);
-  const text = (p) => page.evaluate((p) => window.__game.text(p), p);
-  const active = (p) => page.evaluate((p) => window.__game.active(p), p);
-  const until = async (fn, what, timeout = 8000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const v = await fn();
-      if (v) return v;
-      if (Date.now() > end) throw new Error(`${size.name}: timed out waiting for ${what}`);
-      await page.waitForTimeout(50);
-    }
-  };
-  const tap = async (p) => {
-    const r = await settledRect(page, rect, p, until);
-    await page.touchscreen.tap(r.x, r.y);
-    await page.waitForTimeout(80);
-  };
+  const { context, page } = await openGame(browser, { width: size.width, height: size.height });
+  const g = driver(page, { artifacts: ARTIFACTS, label: size.name, timeout: 8000 });
+  const { q: rect, text, active, until, tap } = g;
   const shot = async (screen) => {
     await page.waitForTimeout(600);
-    await page.screenshot({ path: path.join(ARTIFACTS, `castle-${size.name}-${screen}.png`) });
+    await g.shot(`castle-${size.name}-${screen}`);
   };
   // Wholly inside the viewport.
   const onScreen = async (p) => {
@@ -65,7 +37,7 @@ async function open(browser, size) {
 test("the first minute and the castle at three phone sizes", async () => {
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
   try {
-    for (const size of SIZES) {
+    for (const size of PHONES) {
       const { context, page, rect, text, active, until, tap, shot, onScreen } = await open(browser, size);
       await tap("Canvas/UI_Dynamic/Panel_Login/Button_OpenMainPanel");
 

@@ -7,16 +7,9 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { PHONES, chromiumArgs, chromiumPath, driver, firstSave, openGame } from "./support.mjs";
 
-const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
-const JOURNAL = "ninefold-descent.save-journal";
-const SIZES = [
-  { name: "360x640", width: 360, height: 640 },
-  { name: "390x844", width: 390, height: 844 },
-  { name: "412x915", width: 412, height: 915 },
-];
 const FONT = 'system-ui, -apple-system, "Segoe UI", Roboto, "Noto Sans", "Noto Sans CJK SC", sans-serif';
 
 let browser;
@@ -208,67 +201,19 @@ function problems(found) {
 }
 
 async function open(size, saveText) {
-  const context = await browser.newContext({ viewport: { width: size.width, height: size.height }, deviceScaleFactor: 2,
-                                             isMobile: true, hasTouch: true });
-  if (saveText) {
-    await context.addInitScript(([key, text]) => {
-      if (!sessionStorage.getItem("fit-seeded")) {
-        localStorage.setItem(key, JSON.stringify({ seq: 1000, text }));
-        sessionStorage.setItem("fit-seeded", "1");
-      }
-    }, [JOURNAL, saveText]);
-  }
-  const page = await context.newPage();
-  page.on("pageerror", (e) => console.error("page error:", e.message));
-  await page.goto(URL);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-  const g = { context, page };
-  g.q = (p) => page.evaluate((p) => window.__game.rect(p), p);
-  g.active = (p) => page.evaluate((p) => window.__game.active(p), p);
-  g.until = async (fn, what, timeout = 10000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const v = await fn();
-      if (v) return v;
-      if (Date.now() > end) {
-        await page.screenshot({ path: path.join(ARTIFACTS, `fit-${size.name}-failure.png`) }).catch(() => {});
-        throw new Error(`${size.name}: timed out waiting for ${what}`);
-      }
-      await page.waitForTimeout(50);
-    }
-  };
-  g.tap = async (p) => {
-    const r = await settledRect(page, g.q, p, g.until);
-    await page.touchscreen.tap(r.x, r.y);
-    await page.waitForTimeout(120);
-  };
-  g.closeTips = async () => {
-    for (let i = 0; i < 5 && await g.active("//Panel_Tips"); i++) {
-      const back = await g.q("//Panel_Tips/Card/Button_Back");
-      if (back && back.active) await page.touchscreen.tap(back.x, back.y);
-      await page.waitForTimeout(400);
-    }
-  };
-  g.enter = async () => {
-    const end = Date.now() + 15000;
-    while (!await g.active("//Panel_Com")) {
-      if (Date.now() > end) throw new Error("timed out waiting for the common bar");
-      if (await g.active("//Panel_Login/Button_OpenMainPanel")) await g.tap("//Panel_Login/Button_OpenMainPanel");
-      await page.waitForTimeout(400);
-    }
-    await page.waitForTimeout(400);
-  };
-  return g;
+  const { context, page } = await openGame(browser, { width: size.width, height: size.height,
+                                                      seed: saveText && { text: saveText, flag: "fit-seeded" } });
+  return driver(page, { failure: `fit-${size.name}-failure`, artifacts: ARTIFACTS, label: size.name, tips: false, tipsWait: 0,
+                        tapPause: 120, context });
 }
 
 // A save of the running game, as text (the journal's copy of the first write).
 async function baseSave() {
-  const g = await open(SIZES[1]);
+  const g = await open(PHONES[1]);
   await g.enter();
-  await g.until(() => g.page.evaluate(() => window.__game.journalSeq > 0), "the first save");
-  const journal = JSON.parse(await g.page.evaluate((k) => localStorage.getItem(k), JOURNAL));
+  const text = await firstSave(g);
   await g.context.close();
-  return journal.text;
+  return text;
 }
 
 test("nothing overlaps at three phone sizes with the longest names and the largest balances", async () => {
@@ -282,7 +227,7 @@ test("nothing overlaps at three phone sizes with the longest names and the large
     return JSON.stringify(s);
   })();
   const found = [];
-  for (const size of SIZES) {
+  for (const size of PHONES) {
     const b = await open(size, bossSave);
     await b.enter();
     await b.closeTips();
@@ -295,15 +240,15 @@ test("nothing overlaps at three phone sizes with the longest names and the large
     // The hero of the longest save wins any fight at one blow.
     await b.tap(`${board}/${front.c}/Button_Click`);
     await b.page.waitForTimeout(1800);
-    await b.page.screenshot({ path: path.join(ARTIFACTS, `fit-${size.name}-boss.png`) });
+    await b.shot(`fit-${size.name}-boss`);
     for (const p of problems(await layout(b.page, "Canvas/UI_Battle/Panel_Battle"))) found.push(`${size.name} boss: ${p}`);
     await b.context.close();
   }
-  for (const size of SIZES) {
+  for (const size of PHONES) {
     const g = await open(size, save);
     const check = async (screen, roots) => {
       await g.page.waitForTimeout(700);
-      await g.page.screenshot({ path: path.join(ARTIFACTS, `fit-${size.name}-${screen}.png`) });
+      await g.shot(`fit-${size.name}-${screen}`);
       for (const root of roots)
         for (const p of problems(await layout(g.page, root))) found.push(`${size.name} ${screen}: ${p}`);
     };
@@ -342,7 +287,7 @@ test("nothing overlaps at three phone sizes with the longest names and the large
     // Taking it off puts it back in the bag with a toast naming it.
     await g.tap("//Panel_ItemTips/Card/Item_EquipInfo/Button_TakeOff");
     await g.page.waitForTimeout(150);
-    await g.page.screenshot({ path: path.join(ARTIFACTS, `fit-${size.name}-toast.png`) });
+    await g.shot(`fit-${size.name}-toast`);
     for (const toast of (await children(TIPS)).filter((c) => c === "Panel_Toast"))
       for (const p of problems(await layout(g.page, `${TIPS}/${toast}`))) found.push(`${size.name} toast: ${p}`);
     await g.page.waitForTimeout(1800);

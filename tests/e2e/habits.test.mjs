@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver as pageDriver, settledRect, waitReady } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
@@ -39,47 +39,16 @@ async function launch() {
 }
 
 function driver(page) {
-  const rect = (p) => page.evaluate((p) => window.__game.rect(p), p);
-  const text = (p) => page.evaluate((p) => window.__game.text(p), p);
-  const active = (p) => page.evaluate((p) => window.__game.active(p), p);
-  const query = (p) => page.evaluate((p) => window.__game.query(p), p);
-  const g = {
-    rect, text, active, query,
-    async until(fn, what, timeout = 8000) {
-      const end = Date.now() + timeout;
-      for (;;) {
-        const v = await fn();
-        if (v) return v;
-        if (Date.now() > end) {
-          await g.shot("zz-habits-failure").catch(() => {});
-          throw new Error("timed out waiting for " + what);
-        }
-        await page.waitForTimeout(50);
-      }
-    },
-    async ready() {
-      await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-    },
-    async tap(p) {
-      const r = await settledRect(page, rect, p, g.until);
-      await page.touchscreen.tap(r.x, r.y);
-      await page.waitForTimeout(60);
-    },
+  const g = pageDriver(page, { failure: "zz-habits-failure", artifacts: ARTIFACTS, timeout: 8000, tapPause: 60 });
+  const { q, text, active, query } = g;
+  Object.assign(g, {
+    ready: () => waitReady(page),
     // Two touches on the same spot, as fast as a thumb double-taps.
     async doubleTap(p) {
-      const r = await settledRect(page, rect, p, g.until);
+      const r = await settledRect(page, q, p, g.until);
       await page.touchscreen.tap(r.x, r.y);
       await page.waitForTimeout(90);
       await page.touchscreen.tap(r.x, r.y);
-    },
-    shot: (name) => page.screenshot({ path: path.join(ARTIFACTS, name + ".png") }),
-    async closeTips() {
-      for (let i = 0; i < 5 && await active("//Panel_Tips"); i++) {
-        await page.waitForTimeout(600);
-        const back = await rect("//Panel_Tips/Card/Button_Back");
-        if (back && back.active) await page.touchscreen.tap(back.x, back.y);
-        await page.waitForTimeout(400);
-      }
     },
     async login() {
       await g.tap("//Panel_Login/Button_OpenMainPanel");
@@ -98,7 +67,7 @@ function driver(page) {
       const cards = [];
       for (const name of (await query(BOARD)).children.filter((n) => !/^[1-9]$/.test(n))) {
         const at = `${BOARD}/${name}`;
-        const r = await rect(at);
+        const r = await q(at);
         const label = async (p) => (await active(`${at}/${p}`)) ? await text(`${at}/${p}`) : "";
         cards.push({
           y: Math.round(r.y / 10), x: Math.round(r.x / 10),
@@ -116,7 +85,7 @@ function driver(page) {
           out.push(await text(`Canvas/UI_Tips/${name}/${style}/Text_Message`));
       return out;
     },
-  };
+  });
   return g;
 }
 
@@ -128,7 +97,7 @@ test("a reload in the middle of a fight resumes the same board and the monster's
   assert.ok(cards.length > 0, "a monster on the board");
   let target = null;
   for (const name of cards) {
-    const r = await g.rect(`${BOARD}/${name}`);
+    const r = await g.q(`${BOARD}/${name}`);
     if (!target || r.y < target.r.y - 5 || (Math.abs(r.y - target.r.y) <= 5 && r.x < target.r.x)) target = { name, r };
   }
   const life = `${BOARD}/${target.name}/Slider_HealthBar`;
@@ -167,7 +136,7 @@ test("a double tap on a closing X opens nothing beneath; a tap beside the attrib
   await g.tap("//Panel_Item/Button_TotalAtt");
   await g.until(() => g.active("//Panel_AttTips"), "the attribute summary");
   await page.waitForTimeout(450);
-  const card = await g.rect("//Panel_AttTips/Card");
+  const card = await g.q("//Panel_AttTips/Card");
   await page.touchscreen.tap(card.x, card.y - card.h / 2 - 40);
   await page.waitForTimeout(500);
   assert.equal(await g.active("//Panel_AttTips"), false, "a tap on the dimmed area closes the summary");

@@ -8,7 +8,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver as pageDriver, waitReady } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
@@ -40,50 +40,23 @@ async function launch(profile) {
   const page = context.pages()[0] || await context.newPage();
   page.on("pageerror", (e) => console.error("page error:", e.message));
   await page.goto(URL);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  await waitReady(page);
   return { context, page, g: driver(page) };
 }
 
 function driver(page) {
-  const q = (p) => page.evaluate((p) => window.__game.rect(p), p);
-  const text = (p) => page.evaluate((p) => window.__game.text(p), p);
-  const active = (p) => page.evaluate((p) => window.__game.active(p), p);
-  const query = (p) => page.evaluate((p) => window.__game.query(p), p);
   const number = (t) => Number(String(t || "").replace(/[^0-9]/g, "")) || 0;
-  const g = {
-    q, text, active, query,
-    async until(fn, what, timeout = 8000) {
-      const end = Date.now() + timeout;
-      for (;;) {
-        const v = await fn();
-        if (v) return v;
-        if (Date.now() > end) {
-          await g.shot("zz-phone-failure").catch(() => {});
-          console.log("hook at failure:", JSON.stringify(await page.evaluate(() => {
-            const h = window.__game; return { frames: h.frames, draws: h.draws, wakes: h.wakes, ready: h.ready, errors: h.errors };
-          })));
-          throw new Error("timed out waiting for " + what);
-        }
-        await page.waitForTimeout(50);
-      }
-    },
-    // A real touch at the node's centre, once it has settled.
-    async tap(p) {
-      const r = await settledRect(page, q, p, g.until);
-      await page.touchscreen.tap(r.x, r.y);
-      await page.waitForTimeout(60);
-    },
-    shot: (name) => page.screenshot({ path: path.join(ARTIFACTS, name + ".png") }),
+  const g = pageDriver(page, {
+    failure: "zz-phone-failure", artifacts: ARTIFACTS, timeout: 8000, tapPause: 60, tipsWait: 0,
+    onTimeout: async () => console.log("hook at failure:", JSON.stringify(await page.evaluate(() => {
+      const h = window.__game; return { frames: h.frames, draws: h.draws, wakes: h.wakes, ready: h.ready, errors: h.errors };
+    }))),
+  });
+  const { q, text, active, query } = g;
+  Object.assign(g, {
     layer: async () => number((await text("//Panel_Battle/DungeonDic/Text_DungeonDic") || "").split(":").pop()),
     gold: async () => number(await text("//Panel_Com/TopBar/Status_Gold/Text_Gold")),
     level: async () => number(await text("//Text_LevelNum")),
-    async closeTips() {
-      for (let i = 0; i < 5 && await active("//Panel_Tips"); i++) {
-        const back = await q("//Panel_Tips/Card/Button_Back");
-        if (back && back.active) await page.touchscreen.tap(back.x, back.y);
-        await page.waitForTimeout(400);
-      }
-    },
     async login() {
       await g.tap("//Panel_Login/Button_OpenMainPanel");
       await g.until(() => active("//Panel_Battle"), "the battle panel");
@@ -113,7 +86,7 @@ function driver(page) {
         document.dispatchEvent(new Event("visibilitychange"));
       });
     },
-  };
+  });
   return g;
 }
 
@@ -183,7 +156,7 @@ test("progress survives a reload and a closed browser without going to the backg
   await g.clearRow();
   const played = await g.state();
   await page.reload();   // pagehide writes the record
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  await waitReady(page);
   await g.login();
   await g.closeTips();
   assertKept(await g.state(), played, "reload");

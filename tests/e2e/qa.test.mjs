@@ -4,9 +4,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, driver, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, openGame, settledRect } from "./support.mjs";
 
-const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 const PAGE = "//Panel_Settings/Card/Page_Settings/";
 const BAR = "//Panel_Com/TopBar", TABS = "//Panel_Com/ComButtonList";
@@ -16,14 +15,8 @@ before(async () => { browser = await chromium.launch({ executablePath: chromiumP
 after(async () => { if (browser) await browser.close(); });
 
 async function phonePage(width, height) {
-  const context = await browser.newContext({
-    viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-  });
-  const page = await context.newPage();
   const errors = [];
-  page.on("pageerror", (e) => errors.push(e.message));
-  await page.goto(URL);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  const { context, page } = await openGame(browser, { width, height, errors });
   const g = driver(page, { failure: "qa-failure", artifacts: ARTIFACTS, poll: 300, settle: 600, tips: false, context, errors });
   // Where the bars sit on the page, in CSS pixels.
   g.bars = async () => {

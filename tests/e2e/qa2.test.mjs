@@ -4,13 +4,10 @@
 // UPGRADE X5 without the gold, and a talent's costs while idle gold comes in.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, firstSave, openGame, settledRect } from "./support.mjs";
 
-const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
-const JOURNAL = "ninefold-descent.save-journal";
 const BAG = "//Panel_Item/Bag/ItemScroll/Content";
 const TIPS = "//Panel_ItemTips";
 
@@ -19,43 +16,8 @@ before(async () => { browser = await chromium.launch({ executablePath: chromiumP
 after(async () => { if (browser) await browser.close(); });
 
 async function open(saveText) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
-                                             isMobile: true, hasTouch: true });
-  if (saveText) {
-    await context.addInitScript(([key, text]) => {
-      if (!sessionStorage.getItem("qa2-seeded")) {
-        localStorage.setItem(key, JSON.stringify({ seq: 1000, text }));
-        sessionStorage.setItem("qa2-seeded", "1");
-      }
-    }, [JOURNAL, saveText]);
-  }
-  const page = await context.newPage();
-  page.on("pageerror", (e) => console.error("page error:", e.message));
-  await page.goto(URL);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-  const g = { context, page };
-  g.rect = (p) => page.evaluate((p) => window.__game.rect(p), p);
-  g.text = (p) => page.evaluate((p) => window.__game.text(p), p);
-  g.active = (p) => page.evaluate((p) => window.__game.active(p), p);
-  g.query = (p) => page.evaluate((p) => window.__game.query(p), p);
-  g.until = async (fn, what, timeout = 10000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const v = await fn();
-      if (v) return v;
-      if (Date.now() > end) {
-        await page.screenshot({ path: path.join(ARTIFACTS, "qa2-failure.png") }).catch(() => {});
-        throw new Error("timed out waiting for " + what);
-      }
-      await page.waitForTimeout(50);
-    }
-  };
-  g.tap = async (p, pause = 120) => {
-    const r = await settledRect(page, g.rect, p, g.until);
-    await page.touchscreen.tap(r.x, r.y);
-    await page.waitForTimeout(pause);
-    return r;
-  };
+  const { context, page } = await openGame(browser, { seed: saveText && { text: saveText, flag: "qa2-seeded" } });
+  const g = driver(page, { failure: "qa2-failure", artifacts: ARTIFACTS, tapPause: 120, context });
   g.enter = async () => {
     await g.tap("//Panel_Login/Button_OpenMainPanel");
     await g.until(() => g.active("//Panel_Com"), "the common bar");
@@ -73,7 +35,6 @@ async function open(saveText) {
           out.push(await g.text(`Canvas/UI_Tips/${name}/${style}/Text_Message`));
     return out;
   };
-  g.shot = (name) => page.screenshot({ path: path.join(ARTIFACTS, `qa2-${name}.png`) });
   return g;
 }
 
@@ -81,10 +42,8 @@ async function open(saveText) {
 async function gearedSave() {
   const g = await open();
   await g.enter();
-  await g.until(() => g.page.evaluate(() => window.__game.journalSeq > 0), "the first save");
-  const journal = JSON.parse(await g.page.evaluate((k) => localStorage.getItem(k), JOURNAL));
+  const save = JSON.parse(await firstSave(g));
   await g.context.close();
-  const save = JSON.parse(journal.text);
   let serial = 0;
   const piece = (id, count = 1) => ({ serialid: ++serial, overNum: count, item_basedata: { id }, score: 0, list_RandomAtt_Data: [] });
   // Common Copper pieces worn (101000 + 10 x slot); a Rare Copper Sword and Ring, and no Gold Leaf, in the bag.
@@ -112,9 +71,9 @@ test("item details: a double tap on X opens no slot, a tap beside closes them, X
   await g.tap(`${BAG}/${cells[0]}`);
   await g.until(() => g.active(TIPS), "the bag piece's details");
   assert.match(await g.text(`${TIPS}/Card/Item_CellIcon/Text_Score`), /^SCORE \d+\s+\+\d+ vs worn$/);
-  await g.shot("compare");
-  const x = await settledRect(g.page, g.rect, `${TIPS}/Card/Button_Back`, g.until);
-  const ring = await g.rect("//Panel_Item/EquipBoard/5");
+  await g.shot("qa2-compare");
+  const x = await settledRect(g.page, g.q, `${TIPS}/Card/Button_Back`, g.until);
+  const ring = await g.q("//Panel_Item/EquipBoard/5");
   assert.ok(Math.abs(x.x - ring.x) < ring.w / 2 + x.w / 2 && Math.abs(x.y - ring.y) < ring.h / 2 + x.h / 2,
             "the X overlaps the RING slot");
   await g.page.touchscreen.tap(x.x, x.y);
@@ -127,7 +86,7 @@ test("item details: a double tap on X opens no slot, a tap beside closes them, X
   // A tap on the dimmed area beside the details closes them.
   await g.tap(`${BAG}/${cells[1]}`);
   await g.until(() => g.active(TIPS), "the details again");
-  const card = await settledRect(g.page, g.rect, `${TIPS}/Card`, g.until);
+  const card = await settledRect(g.page, g.q, `${TIPS}/Card`, g.until);
   await g.page.touchscreen.tap(card.x, card.y + card.h / 2 + 30);
   await g.page.waitForTimeout(600);
   assert.equal(await g.active(TIPS), false, "a tap beside the details closes them");
@@ -137,7 +96,7 @@ test("item details: a double tap on X opens no slot, a tap beside closes them, X
   await g.until(() => g.active(`${TIPS}/Card/Item_EquipInfo/Button_UpgradeX5`), "the worn ring's details");
   await g.tap(`${TIPS}/Card/Item_EquipInfo/Button_UpgradeX5`, 150);
   assert.deepEqual(await g.toasts(), ["Not enough money!  x5"]);
-  await g.shot("x5");
+  await g.shot("qa2-x5");
   await g.context.close();
 });
 
@@ -156,7 +115,7 @@ test("a talent's costs follow the gold that comes in while its details are open"
   const first = await shown();
   await g.until(async () => (await gold()) > first + 200, "idle gold");
   await g.until(async () => (await shown()) === (await gold()), "the cost line to show the gold held now", 3000);
-  await g.shot("talent-cost");
+  await g.shot("qa2-talent-cost");
   // A refusal names the missing cost apart from the rules' words.
   await g.tap(`${card}/Button_Upgrade`, 150);
   const toasts = await g.toasts();

@@ -5,43 +5,21 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, openGame } from "./support.mjs";
 
-const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 
-let browser, page;
+let browser, page, g;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    args: chromiumArgs,
-  });
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-  });
-  page = await context.newPage();
-  await page.goto(URL);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
+  ({ page } = await openGame(browser, { scale: 3 }));
+  g = driver(page, { artifacts: ARTIFACTS, timeout: 8000, tapPause: 0 });
 });
 after(async () => { if (browser) await browser.close(); });
 
-const rect = (p) => page.evaluate((p) => window.__game.rect(p), p);
-async function until(fn, what, timeout = 8000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const v = await fn();
-    if (v) return v;
-    if (Date.now() > end) throw new Error("timed out waiting for " + what);
-    await page.waitForTimeout(50);
-  }
-}
-async function tap(p) {
-  const r = await settledRect(page, rect, p, until);
-  await page.touchscreen.tap(r.x, r.y);
-}
 async function closeTips() {
-  for (let i = 0; i < 5 && await page.evaluate(() => window.__game.active("//Panel_Tips")); i++) {
-    await tap("//Panel_Tips/Card/Button_Back");
+  for (let i = 0; i < 5 && await g.active("//Panel_Tips"); i++) {
+    await g.tap("//Panel_Tips/Card/Button_Back");
     await page.waitForTimeout(400);
   }
 }
@@ -60,25 +38,25 @@ const p95 = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min
 test("the battle screen idles quietly and fights in short frames", async () => {
   const client = await page.context().newCDPSession(page);
   await client.send("Performance.enable");
-  await tap("//Panel_Login/Button_OpenMainPanel");
+  await g.tap("//Panel_Login/Button_OpenMainPanel");
   await page.waitForTimeout(1500);
   await closeTips();
   // Let the pictures finish painting and the opening animations end.
   await page.waitForTimeout(3000);
-  const goldBefore = await page.evaluate(() => window.__game.text("//Panel_Com/TopBar/Status_Gold/Text_Gold"));
-  const framesBefore = await page.evaluate(() => window.__game.frames);
+  const goldBefore = await g.text("//Panel_Com/TopBar/Status_Gold/Text_Gold");
+  const framesBefore = await g.hook("frames");
   const idle = await cpuShare(client, 10);
-  const goldAfter = await page.evaluate(() => window.__game.text("//Panel_Com/TopBar/Status_Gold/Text_Gold"));
-  const framesIdle = (await page.evaluate(() => window.__game.frames)) - framesBefore;
+  const goldAfter = await g.text("//Panel_Com/TopBar/Status_Gold/Text_Gold");
+  const framesIdle = (await g.hook("frames")) - framesBefore;
 
   // Fighting: tap the board for a while and read the page's own frame times.
   await page.evaluate(() => { window.__game.frameMs = []; });
   const end = Date.now() + 12000;
   while (Date.now() < end) {
     await closeTips();
-    const board = await page.evaluate(() => window.__game.query("//Panel_Battle/BattleMask/MonsterList"));
+    const board = await g.query("//Panel_Battle/BattleMask/MonsterList");
     for (const name of board.children.filter((n) => !/^[1-9]$/.test(n))) {
-      const r = await rect(`//Panel_Battle/BattleMask/MonsterList/${name}/Button_Click`);
+      const r = await g.q(`//Panel_Battle/BattleMask/MonsterList/${name}/Button_Click`);
       if (r && r.active) { await page.touchscreen.tap(r.x, r.y); break; }
     }
     await page.waitForTimeout(250);

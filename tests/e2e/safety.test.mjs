@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, driver as pageDriver } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver as pageDriver, waitReady } from "./support.mjs";
 
 const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
@@ -44,8 +44,6 @@ async function open(context, page, { ready = true } = {}) {
   if (ready) await waitReady(page);
   return driver(page);
 }
-
-const waitReady = (page) => page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
 
 function driver(page) {
   const g = pageDriver(page, { failure: "zz-safety-failure", artifacts: ARTIFACTS, poll: 300, settle: 300, tipsWait: 0 });

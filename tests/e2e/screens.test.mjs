@@ -6,9 +6,8 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, openGame } from "./support.mjs";
 
-const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 
 const SIZES = [
@@ -21,34 +20,13 @@ const SIZES = [
 const COM = "Canvas/UI_Tips/Panel_Com";
 
 async function open(browser, size) {
-  const context = await browser.newContext({
-    viewport: { width: size.width, height: size.height }, deviceScaleFactor: 2,
-    isMobile: size.phone, hasTouch: true,
-  });
-  const page = await context.newPage();
-  page.on("pageerror", (e) => console.error("page error:", e.message));
-  await page.goto(URL);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-  const rect = (p) => page.evaluate((p) => window.__game.rect(p), p);
-  const until = async (fn, what, timeout = 8000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const v = await fn();
-      if (v) return v;
-      if (Date.now() > end) throw new Error(`${size.name}: timed out waiting for ${what}`);
-      await page.waitForTimeout(50);
-    }
-  };
-  const tap = async (p) => {
-    const r = await settledRect(page, rect, p, until);
-    await page.touchscreen.tap(r.x, r.y);
-    await page.waitForTimeout(80);
-  };
+  const { context, page } = await openGame(browser, { width: size.width, height: size.height, mobile: size.phone });
+  const { q: rect, until, tap, shot: save } = driver(page, { artifacts: ARTIFACTS, label: size.name, timeout: 8000 });
   const shown = (p) => until(async () => { const r = await rect(p); return r && r.active; }, p);
   // Show animations end, pictures arrive.
   const shot = async (screen) => {
     await page.waitForTimeout(700);
-    await page.screenshot({ path: path.join(ARTIFACTS, `screens-${size.name}-${screen}.png`) });
+    await save(`screens-${size.name}-${screen}`);
   };
   return { context, page, rect, tap, shown, shot };
 }
@@ -58,10 +36,7 @@ function inside(r, w, h) {
 }
 
 test("every screen at phone and tablet sizes", async () => {
-  const browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update"],
-  });
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
   try {
     for (const size of SIZES) {
       const { context, page, rect, tap, shown, shot } = await open(browser, size);
@@ -128,13 +103,9 @@ test("every screen at phone and tablet sizes", async () => {
 });
 
 test("a phone held sideways asks to be turned", async () => {
-  const browser = await chromium.launch({ executablePath: chromiumPath(), args: ["--disable-gpu", "--no-first-run"] });
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
   try {
-    const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2,
-                                               isMobile: true, hasTouch: true });
-    const page = await context.newPage();
-    await page.goto(URL);
-    await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+    const { context, page } = await openGame(browser, { width: 844, height: 390 });
     assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "flex");
     await page.screenshot({ path: path.join(ARTIFACTS, "screens-844x390-turn.png") });
     // Turned upright, the game is back.

@@ -6,27 +6,20 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumPath, driver, reArchive } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, openGame, reArchive, waitReady } from "./support.mjs";
 
-const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 const PAGE = "//Panel_Settings/Card/Page_Settings/";
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({ executablePath: chromiumPath(), args: ["--disable-gpu", "--no-first-run"] });
+  browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
 });
 after(async () => { if (browser) await browser.close(); });
 
 // A fresh profile (its own storage) with a phone's touch screen.
 async function freshPage() {
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, acceptDownloads: true,
-  });
-  const page = await context.newPage();
-  page.on("pageerror", (e) => console.error("page error:", e.message));
-  await page.goto(URL);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  const { context, page } = await openGame(browser, { scale: 3, acceptDownloads: true });
   // Its enter taps the login button again if a tap landed while the screen was still settling.
   const g = driver(page, { failure: "settings-failure", artifacts: ARTIFACTS, tipsWait: 0, context });
   g.openSettings = async () => {
@@ -68,7 +61,7 @@ test("mute silences the next sound, and sound comes back when it is on", async (
   assert.equal((await g.hook("sounds")).length, heard, "a muted tap made a sound");
   // The setting is kept across a reload.
   await g.page.reload();
-  await g.page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  await waitReady(g.page);
   await g.openSettings();
   assert.equal(await g.text(PAGE + "Button_Sound/Text"), "Sound: Off");
   await g.tap(PAGE + "Button_Sound");
@@ -92,7 +85,7 @@ test("the music has its own volume, kept across a reload; silent until a touch, 
   assert.ok(Math.abs((await music()).volume - 0.3) < 0.01);
 
   await g.page.reload();
-  await g.page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  await waitReady(g.page);
   await g.until(async () => Math.abs((await music()).volume - 0.3) < 0.01, "the kept music volume");
   assert.equal((await music()).playing, false, "music after a reload before any touch");
   await g.openSettings();
@@ -166,7 +159,7 @@ test("export, then import on a fresh profile; a broken import changes nothing; a
   await b.until(async () => /nothing was changed/.test(await b.text(PAGE + "Text_Status") || ""), "the refusal");
   assert.deepEqual(await progress(), journal);
   await b.page.reload();
-  await b.page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
+  await waitReady(b.page);
   await b.afterRestart();
   assert.equal(await b.layer(), layer25);
 

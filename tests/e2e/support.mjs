@@ -1,5 +1,7 @@
 // What every browser test needs: Debian's Chromium, the machine's launch
-// flags, and a touch that waits for its target to settle.
+// flags, a tab on the game (with a save put in first when asked), and the page
+// driver: the test hook read from the page and touches that wait for their
+// target to settle.
 import { execSync } from "node:child_process";
 import path from "node:path";
 
@@ -51,11 +53,61 @@ export function reArchive(archive) {
     checksum: "crc32:" + crc32(JSON.stringify(save) + "\n" + JSON.stringify(stats)), save, stats });
 }
 
+// The phone sizes the layout tests play at: small, common and tall.
+export const PHONES = [
+  { name: "360x640", width: 360, height: 640 },
+  { name: "390x844", width: 390, height: 844 },
+  { name: "412x915", width: 412, height: 915 },
+];
+
+// Where the game keeps its save in the page's storage.
+export const JOURNAL = "ninefold-descent.save-journal";
+
+// `text` put in the save journal of every page of `context` before the game
+// starts, once per tab (`flag` marks it done): a reload plays on from what the
+// game has written since.
+export function seedSave(context, text, flag) {
+  return context.addInitScript(([key, text, flag]) => {
+    if (!sessionStorage.getItem(flag)) {
+      localStorage.setItem(key, JSON.stringify({ seq: 1000, text }));
+      sessionStorage.setItem(flag, "1");
+    }
+  }, [JOURNAL, text, flag]);
+}
+
+// The journal's copy of the game's first save, as text, once it is written.
+export async function firstSave(g) {
+  await g.until(() => g.page.evaluate(() => window.__game.journalSeq > 0), "the first save");
+  return JSON.parse(await g.page.evaluate((k) => localStorage.getItem(k), JOURNAL)).text;
+}
+
+export const waitReady = (page, timeout = 20000) =>
+  page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout });
+
+// A new phone-sized tab of `browser` on the game, once the game is ready.
+// `seed` ({ text, flag }) puts a save in first; page errors are logged, or
+// collected in `errors` when it is given.
+export async function openGame(browser, { width = 390, height = 844, scale = 2, mobile = true, seed, errors, url = process.env.GAME_URL,
+                                          ...options } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, isMobile: mobile, hasTouch: true,
+                                             ...options });
+  if (seed) await seedSave(context, seed.text, seed.flag);
+  const page = await context.newPage();
+  page.on("pageerror", (e) => errors ? errors.push(e.message) : console.error("page error:", e.message));
+  await page.goto(url);
+  await waitReady(page);
+  return { context, page };
+}
+
 // The page driver every test builds on: window.__game read from the page,
-// polling with a failure screenshot (`failure` names it), and touches that
-// wait for their target to settle. `enter` logs in; its waits differ per test
-// (some close the award tips after), so they are options kept as each test had them.
-export function driver(page, { failure, artifacts, poll = 400, settle = 400, tips = true, tipsWait = 600, ...extra }) {
+// polling with a failure screenshot (`failure` names it; none without it),
+// and touches that wait for their target to settle. `enter` logs in; its waits
+// differ per test (some close the award tips after), so they are options kept
+// as each test had them, as are `until`'s default `timeout` and poll `every`,
+// the pause after a `tap`, a `label` before a timeout's message and an
+// `onTimeout` that tells more before the failure is thrown.
+export function driver(page, { failure, artifacts, poll = 400, settle = 400, tips = true, tipsWait = 600, timeout = 10000, every = 50,
+                               tapPause = 80, label, onTimeout, ...extra }) {
   const g = {
     page, ...extra,
     q: (p) => page.evaluate((p) => window.__game.rect(p), p),
@@ -65,22 +117,25 @@ export function driver(page, { failure, artifacts, poll = 400, settle = 400, tip
     hook: (n) => page.evaluate((n) => window.__game[n], n),
     shot: (n) => page.screenshot({ path: path.join(artifacts, n + ".png") }),
   };
-  g.until = async (fn, what, timeout = 10000) => {
-    const end = Date.now() + timeout;
+  g.until = async (fn, what, wait = timeout) => {
+    const end = Date.now() + wait;
     for (;;) {
       const v = await fn();
       if (v) return v;
       if (Date.now() > end) {
-        await g.shot(failure).catch(() => {});
-        throw new Error("timed out waiting for " + what);
+        if (failure) await g.shot(failure).catch(() => {});
+        if (onTimeout) await onTimeout(g).catch(() => {});
+        throw new Error((label ? label + ": " : "") + "timed out waiting for " + what);
       }
-      await page.waitForTimeout(50);
+      await page.waitForTimeout(every);
     }
   };
-  g.tap = async (p) => {
+  // A real touch at the node's centre once it has settled; its rectangle.
+  g.tap = async (p, pause = tapPause) => {
     const r = await settledRect(page, g.q, p, g.until);
     await page.touchscreen.tap(r.x, r.y);
-    await page.waitForTimeout(80);
+    if (pause) await page.waitForTimeout(pause);
+    return r;
   };
   g.closeTips = async () => {
     for (let i = 0; i < 5 && await g.active("//Panel_Tips"); i++) {

@@ -3,11 +3,9 @@
 // name; none of them runs into another or out of its card.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, openGame } from "./support.mjs";
 
-const URL = process.env.GAME_URL;
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 const BOARD = "//Panel_Battle/BattleMask/MonsterList";
 
@@ -22,26 +20,12 @@ const apart = (a, b) => a.x + a.w / 2 <= b.x - b.w / 2 + 1 || b.x + b.w / 2 <= a
 
 for (const [width, height] of [[360, 640], [390, 844], [412, 915]]) {
   test(`monster cards show their threat and a name that fits at ${width} x ${height}`, async () => {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-    const page = await context.newPage();
-    await page.goto(URL);
-    await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 20000 });
-    const q = (p) => page.evaluate((p) => window.__game.rect(p), p);
-    const text = (p) => page.evaluate((p) => window.__game.text(p), p);
-    const until = async (fn, what, timeout = 10000) => {
-      const end = Date.now() + timeout;
-      for (;;) {
-        const v = await fn();
-        if (v) return v;
-        if (Date.now() > end) throw new Error("timed out waiting for " + what);
-        await page.waitForTimeout(50);
-      }
-    };
-    const login = await settledRect(page, q, "//Panel_Login/Button_OpenMainPanel", until);
-    await page.touchscreen.tap(login.x, login.y);
-    await until(() => page.evaluate(() => window.__game.active("//Panel_Battle")), "the battle panel");
+    const { context, page } = await openGame(browser, { width, height });
+    const { q, text, active, query, until, tap, shot } = driver(page, { artifacts: ARTIFACTS });
+    await tap("//Panel_Login/Button_OpenMainPanel", 0);
+    await until(() => active("//Panel_Battle"), "the battle panel");
     await page.waitForTimeout(1500);
-    const board = await page.evaluate((p) => window.__game.query(p), BOARD);
+    const board = await query(BOARD);
     let monsters = 0;
     for (const name of board.children.filter((n) => /^\d{6,}$/.test(n))) {
       const card = `${BOARD}/${name}`;
@@ -56,7 +40,7 @@ for (const [width, height] of [[360, 640], [390, 844], [412, 915]]) {
       monsters++;
     }
     assert.ok(monsters > 0, "monster cards on the first board");
-    await page.screenshot({ path: path.join(ARTIFACTS, `threat-${width}x${height}.png`) });
+    await shot(`threat-${width}x${height}`);
     await context.close();
   });
 }

@@ -10,7 +10,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { chromiumArgs, chromiumPath, settledRect } from "./support.mjs";
+import { chromiumArgs, chromiumPath, driver, waitReady } from "./support.mjs";
 
 const ARTIFACTS = process.env.ARTIFACTS || "test-artifacts/e2e";
 const SITE = process.env.SITE_DIR || "build/web/site";
@@ -57,31 +57,14 @@ test("a new version waits for a calm moment, and accepting it keeps the save", a
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   const page = await context.newPage();
   page.on("pageerror", (e) => console.error("page error:", e.message));
-  const q = (p) => page.evaluate((p) => window.__game.rect(p), p);
-  const hook = (name) => page.evaluate((n) => window.__game[n], name);
-  const until = async (fn, what, timeout = 15000) => {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const v = await fn();
-      if (v) return v;
-      if (Date.now() > end) {
-        await page.screenshot({ path: path.join(ARTIFACTS, "update-failure.png") }).catch(() => {});
-        throw new Error("timed out waiting for " + what);
-      }
-      await page.waitForTimeout(100);
-    }
-  };
-  const tap = async (p) => { const r = await settledRect(page, q, p, until); await page.touchscreen.tap(r.x, r.y); };
-  const layer = async () => Number(String(await page.evaluate(() =>
-    window.__game.text("//Panel_Battle/DungeonDic/Text_DungeonDic")) || "").split(":").pop().replace(/[^0-9]/g, "")) || 0;
+  const g = driver(page, { failure: "update-failure", artifacts: ARTIFACTS, timeout: 15000, every: 100, tapPause: 0, tipsWait: 0 });
+  const { q, hook, until, tap } = g;
+  const layer = async () => Number(String(await g.text("//Panel_Battle/DungeonDic/Text_DungeonDic") || "")
+    .split(":").pop().replace(/[^0-9]/g, "")) || 0;
   const enter = async () => {
     await tap("//Panel_Login/Button_OpenMainPanel");
-    await until(() => page.evaluate(() => window.__game.active("//Panel_Com")), "the common bar");
-    for (let i = 0; i < 5 && await page.evaluate(() => window.__game.active("//Panel_Tips")); i++) {
-      const back = await q("//Panel_Tips/Card/Button_Back");
-      if (back && back.active) await page.touchscreen.tap(back.x, back.y);
-      await page.waitForTimeout(400);
-    }
+    await until(() => g.active("//Panel_Com"), "the common bar");
+    await g.closeTips();
   };
   // Taps the board until the layer goes up (the game saves at each new layer).
   const clearRow = async () => {
@@ -89,7 +72,7 @@ test("a new version waits for a calm moment, and accepting it keeps the save", a
     const end = Date.now() + 30000;
     while (await layer() === before) {
       if (Date.now() > end) throw new Error("the row never ended");
-      const board = await page.evaluate(() => window.__game.query("//Panel_Battle/BattleMask/MonsterList"));
+      const board = await g.query("//Panel_Battle/BattleMask/MonsterList");
       for (const name of board.children.filter((n) => !/^[1-9]$/.test(n))) {
         const r = await q(`//Panel_Battle/BattleMask/MonsterList/${name}/Button_Click`);
         if (r && r.active) { await page.touchscreen.tap(r.x, r.y); break; }
@@ -103,7 +86,7 @@ test("a new version waits for a calm moment, and accepting it keeps the save", a
   }, visible);
 
   await page.goto(url);
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 30000 });
+  await waitReady(page, 30000);
   const first = await hook("version");
   assert.match(first, /^[0-9a-f]{16}$/);
   await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), null, { timeout: 30000 });
@@ -128,14 +111,14 @@ test("a new version waits for a calm moment, and accepting it keeps the save", a
   await until(() => page.evaluate(() => window.__game.update.offered), "the update offer");
   await setVisible(true);
   assert.ok(await page.isVisible("#update"));
-  await page.screenshot({ path: path.join(ARTIFACTS, "update-offer.png") });
+  await g.shot("update-offer");
   const kept = await layer();
 
   // Accepted: the page reloads into the new version, and the save is there.
   const reloaded = page.waitForEvent("load", { timeout: 20000 });
   await page.click("#update-now");
   await reloaded;
-  await page.waitForFunction(() => window.__game && window.__game.ready, null, { timeout: 30000 });
+  await waitReady(page, 30000);
   assert.equal(await hook("version"), second);
   await enter();
   assert.equal(await layer(), kept, "the save did not come through the update");

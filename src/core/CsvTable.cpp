@@ -14,12 +14,6 @@ void CsvTable::AddCell(std::string_view text) {
 
 void CsvTable::EndRow() { rowEnds_.push_back(static_cast<std::uint32_t>(cellEnds_.size())); }
 
-void CsvTable::Reserve(std::size_t textBytes, std::size_t cells, std::size_t rows) {
-  text_.reserve(textBytes);
-  cellEnds_.reserve(cells);
-  rowEnds_.reserve(rows);
-}
-
 void CsvTable::Shrink() {
   text_.shrink_to_fit();
   cellEnds_.shrink_to_fit();

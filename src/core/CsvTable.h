@@ -69,8 +69,6 @@ class CsvTable {
   void EndRow();
   // Cells added since the last EndRow.
   bool RowOpen() const { return cellEnds_.size() > (rowEnds_.empty() ? 0 : rowEnds_.back()); }
-  // Room for about this much, so a large table grows without copying.
-  void Reserve(std::size_t textBytes, std::size_t cells, std::size_t rows);
   // Gives back the building room (called once the table is complete).
   void Shrink();
 

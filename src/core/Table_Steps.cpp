@@ -46,12 +46,7 @@ bool Table_Steps::Begin() {
   }
   sums_.assign(stepped_.size(), 0);
   at_ = lineEnd + 2;
-  const std::string_view body = text.substr(at_);
-  if (body.find('"') != std::string_view::npos) return Fail("a packed table holds a quote");
-  const auto rows = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
-  const auto cells = static_cast<std::size_t>(std::count(body.begin(), body.end(), ',')) + rows;
-  // The sums are longer than their steps: a guess with room to spare.
-  table_.Reserve(body.size() + body.size() / 2, cells, rows);
+  if (text.find('"', at_) != std::string_view::npos) return Fail("a packed table holds a quote");
   return true;
 }
 
@@ -102,6 +97,8 @@ bool Table_Steps::Step(std::size_t rows) {
 CsvTable Table_Steps::Take() { return std::move(table_); }
 
 std::optional<CsvTable> Table_Steps::Read(std::string_view text, std::string* error) {
+  // A plain table is parsed from the text itself, without a copy for a reader.
+  if (!text.starts_with(kMarker)) return Data_LoadCSV::CsvToList(text);
   Table_Steps reader{std::string(text)};
   while (reader.Step(SIZE_MAX)) {
   }
